@@ -1,0 +1,9 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(tests ${test_sources})
+target_link_libraries(tests PRIVATE GTest::gmock_main)
+target_link_libraries(tests PRIVATE base)
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
