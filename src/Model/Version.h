@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "base/Numbers.h"
+
+namespace game {
+
+/// 30010 gives "3.0.10".
+std::string vernumToVersion(Int vernum);
+
+}  // namespace game
