@@ -52,7 +52,7 @@ ConfigData read(const Value& file) {
     fill(data.cfg_item, file, &ItemRow::itemid);
     fill(data.cfg_gem, file, &GemRow::itemid);
     fill(data.cfg_club_skill, file, &ClubSkillRow::sid);
-    fill(data.cfg_gboss, file, &GuildBossRow::mid);
+    fill(data.cfg_gboss, file, &GuardianRow::mid);
     fill(data.cfg_war, file, &WorldRow::wid);
     fill(data.cfg_element, file, &ElementRow::eid);
     fill(data.cfg_buff, file, &BuffRow::bid);

@@ -39,7 +39,7 @@ struct ConfigData : BuiltInTables {
     Table<ItemRow> cfg_item{"cfg_item"};
     Table<GemRow> cfg_gem{"cfg_gem"};
     Table<ClubSkillRow> cfg_club_skill{"cfg_club_skill"};
-    Table<GuildBossRow> cfg_gboss{"cfg_gboss"};
+    Table<GuardianRow> cfg_gboss{"cfg_gboss"};
     Table<WorldRow> cfg_war{"cfg_war"};
     Table<ElementRow> cfg_element{"cfg_element"};
     Table<BuffRow> cfg_buff{"cfg_buff"};

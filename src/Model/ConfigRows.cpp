@@ -140,9 +140,12 @@ ClubSkillRow ClubSkillRow::from(const Value& record) {
     };
 }
 
-GuildBossRow GuildBossRow::from(const Value& record) {
+GuardianRow GuardianRow::from(const Value& record) {
     return {
         .mid = record["mid"].whole(),
+        .name = record["name"].text(),
+        .minion = record["minion"].text(),
+        .picindex = record["picindex"].whole(),
     };
 }
 

@@ -153,10 +153,14 @@ struct ClubSkillRow {
     static ClubSkillRow from(const Value& record);
 };
 
-struct GuildBossRow {
+/// The guardian boss of a map and the monsters that it leads. Only a server needs it.
+struct GuardianRow {
     Int mid = 0;
+    std::string name;
+    std::string minion;
+    Int picindex = 0;
 
-    static GuildBossRow from(const Value& record);
+    static GuardianRow from(const Value& record);
 };
 
 struct WorldRow {
