@@ -1,5 +1,6 @@
 #include "tools/art/Synthesiser.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,14 +105,18 @@ std::vector<float> play(const Score& score) {
     return track;
 }
 
-bool run(std::vector<std::string> command) {
+bool run(std::vector<std::string> command, const std::string& inputFile) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputFile.c_str(), O_RDONLY, 0);
     pid_t child = 0;
+    const bool started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
-           waitpid(child, &status, 0) == child && status == 0;
+    return started && waitpid(child, &status, 0) == child && status == 0;
 }
 
 }  // namespace
@@ -125,7 +130,8 @@ void writeMp3(const Score& score, const std::string& file) {
     const std::string raw = file + ".raw";
     writeFile(raw, samples);
     const bool encoded = run({"lame", "--quiet", "-r", "--little-endian", "-s", std::to_string(kSampleRate / 1000.0),
-                              "-m", "m", "-b", "64", raw, file});
+                              "-m", "m", "-b", "64", "-", file},
+                             raw);
     std::remove(raw.c_str());
     if (!encoded) throw std::runtime_error("lame failed");
 }
