@@ -15,4 +15,9 @@ BuffRecord BuffRecord::from(const Value& record) {
     };
 }
 
+Value BuffRecord::toValue() const {
+    return Value::object(
+        {{"name", name}, {"num", num}, {"bpvalue", bpvalue}, {"bvalue", bvalue}, {"imgs", imgs}, {"endts", endts}});
+}
+
 }  // namespace game

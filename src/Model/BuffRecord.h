@@ -19,6 +19,7 @@ struct BuffRecord {
 
     bool isSetBonus() const { return num == 2; }
 
+    Value toValue() const;
     static BuffRecord from(const Value& record);
 };
 

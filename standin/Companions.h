@@ -1,0 +1,16 @@
+#pragma once
+
+#include "standin/Character.h"
+
+namespace standin {
+
+/// Adds the companions that the character's level has earned.
+void recruitCompanions(Character& character);
+
+/// The record of a companion; refuses when the character has no such companion.
+Value& companion(Character& character, Int partnerid);
+const Value& companion(const Character& character, Int partnerid);
+
+AttributeSheet companionAttributes(const Character& character, Int partnerid);
+
+}  // namespace standin

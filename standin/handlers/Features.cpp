@@ -1,0 +1,21 @@
+#include "standin/Router.h"
+
+namespace standin {
+
+// One line for each file of this folder, in alphabetical order. The macro declares the function and calls it.
+#define FEATURE(add)   \
+    void add(Router&); \
+    add(router)
+
+void addFeatures(Router& router) {
+    FEATURE(addAccount);
+    FEATURE(addBag);
+    FEATURE(addBattle);
+    FEATURE(addClub);
+    FEATURE(addFriends);
+    FEATURE(addGifts);
+    FEATURE(addGrowth);
+    FEATURE(addMaps);
+}
+
+}  // namespace standin
