@@ -25,9 +25,7 @@ void discard(const std::string& folder) {
 }  // namespace
 
 std::string DownloadFolder::path() const {
-    const std::string& dataFolder = get<Settings>().dataFolder;
-    if (dataFolder.empty()) throw std::logic_error("no data folder is set");
-    return fs::path(dataFolder) / "download";
+    return get<Settings>().dataPath("download");
 }
 
 void DownloadFolder::putFirst() {

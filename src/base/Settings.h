@@ -20,6 +20,9 @@ struct Settings {
 
     /// By which the chat server recognises a client of this game.
     std::int32_t chatClientConstant = 0;
+
+    /// The path of a file or folder directly inside the data folder; throws when that is not set.
+    std::string dataPath(const std::string& name) const;
 };
 
 }  // namespace game
