@@ -8,10 +8,10 @@ namespace standin {
 namespace {
 
 /// The native of each map; the map's id is also the number of its picture.
-constexpr std::array kNatives{"Wildschwein",  "Riesenratte", "Waldspinne", "Grauwolf",   "Moorkröte", "Kobold",
-                              "Riesenkrabbe", "Schmuggler",  "Skorpion",   "Kobra",      "Krokodil",  "Mumie",
-                              "Steinadler",   "Höhlenbär",   "Fledermaus", "Mammut",     "Oger",      "Gespenst",
-                              "Aschenechse",  "Skelett",     "Vampir",     "Feuergeist", "Dämon",     "Drache"};
+constexpr std::array kNatives{"Wildhase",     "Riesenratte", "Wildschwein",    "Grauwolf",   "Moorkröte", "Kobold",
+                              "Riesenkrabbe", "Riffhai",     "Skorpion",       "Kobra",      "Krokodil",  "Mumie",
+                              "Steinadler",   "Höhlenbär",   "Kristallspinne", "Mammut",     "Oger",      "Gespenst",
+                              "Fledermaus",   "Skelett",     "Vampir",         "Feuerechse", "Dämon",     "Drache"};
 
 constexpr Int kFirstMonsterSkill = 21;
 constexpr Int kMonsterSkills = 8;
