@@ -19,7 +19,7 @@ struct Recruit {
 constexpr Recruit kRecruits[] = {
     {15, 101, "Borin", kJobWarrior, "1|10,2|6,3|5,4|10", "1|2,2|1,3|1,4|2"},
     {20, 102, "Lyra", kJobHunter, "1|6,2|12,3|6,4|8", "1|1,2|3,3|1,4|1"},
-    {25, 103, "Eldrin", kJobMage, "1|5,2|6,3|13,4|8", "1|1,2|1,3|3,4|1"},
+    {25, 103, "Elara", kJobMage, "1|5,2|6,3|13,4|8", "1|1,2|1,3|3,4|1"},
 };
 
 Value recordOf(const Recruit& recruit, const ConfigData& tables) {

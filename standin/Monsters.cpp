@@ -7,12 +7,6 @@
 namespace standin {
 namespace {
 
-/// The native of each map; the map's id is also the number of its picture.
-constexpr std::array kNatives{"Wildhase",     "Riesenratte", "Wildschwein",    "Grauwolf",   "Moorkröte", "Kobold",
-                              "Riesenkrabbe", "Riffhai",     "Skorpion",       "Kobra",      "Krokodil",  "Mumie",
-                              "Steinadler",   "Höhlenbär",   "Kristallspinne", "Mammut",     "Oger",      "Gespenst",
-                              "Fledermaus",   "Skelett",     "Vampir",         "Feuerechse", "Dämon",     "Drache"};
-
 constexpr Int kFirstMonsterSkill = 21;
 constexpr Int kMonsterSkills = 8;
 constexpr Int kGuardianLevelsAhead = 2;
@@ -58,10 +52,6 @@ Fighter monster(const Fighter& yardstick, const Build& build, std::string name, 
             .dodgeChance = kMonsterDodgeChance};
 }
 
-Int pictureOf(Int mid) {
-    return (mid - 1) % std::ssize(kNatives) + 1;
-}
-
 }  // namespace
 
 Fighter makeBoss(const ConfigData& tables, std::string name, Int picture, Int level, SkillSet skills) {
@@ -80,15 +70,15 @@ Side Habitat::pack(Random& random) const {
     for (Int place = 0; place < size; ++place) {
         // The natives of the neighbouring maps stray over.
         const Int home = place == 0 ? mid_ : std::clamp(mid_ + random.between(-1, 1), Int{1}, tables_.cfg_map.size());
-        const Int picture = pictureOf(home);
-        monsters.push_back(monster(yardstick_, kPackBuilds[size - 1], kNatives[picture - 1], picture));
+        const auto& native = tables_.cfg_gboss.at(home);
+        monsters.push_back(monster(yardstick_, kPackBuilds[size - 1], native.minion, native.picindex));
     }
     return monsters;
 }
 
 Fighter Habitat::guardian() const {
-    const Int picture = pictureOf(mid_);
-    return makeBoss(tables_, kNatives[picture - 1], picture, monsterLevel() + kGuardianLevelsAhead,
+    const auto& native = tables_.cfg_gboss.at(mid_);
+    return makeBoss(tables_, native.name, native.picindex, monsterLevel() + kGuardianLevelsAhead,
                     {kFirstMonsterSkill + (mid_ - 1) % kMonsterSkills});
 }
 
