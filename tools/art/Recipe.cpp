@@ -66,8 +66,8 @@ public:
 private:
     void buildTable(const std::string& pattern, Json shared) {
         const Json columns = shared.at("columns"), rows = shared.at("rows");
-        shared.erase("columns");
-        shared.erase("rows");
+        const std::string secondPattern = shared.value("also", "");
+        for (const char* key : {"columns", "rows", "also"}) shared.erase(key);
         for (const Json& row : rows) {
             Json entry = Json::object();
             for (size_t index = 0; index < row.size(); ++index) {
@@ -79,6 +79,7 @@ private:
             }
             for (const auto& [key, value] : shared.items()) entry.emplace(key, Json(value));
             build(fillText(pattern, entry), entry);
+            if (!secondPattern.empty()) build(fillText(secondPattern, entry), entry);
         }
     }
 

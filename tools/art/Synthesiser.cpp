@@ -1,6 +1,5 @@
 #include "tools/art/Synthesiser.h"
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,34 +104,43 @@ std::vector<float> play(const Score& score) {
     return track;
 }
 
-bool run(std::vector<std::string> command, const std::string& inputFile) {
+bool run(std::vector<std::string> command) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputFile.c_str(), O_RDONLY, 0);
     pid_t child = 0;
-    const bool started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return started && waitpid(child, &status, 0) == child && status == 0;
+    return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
+template <class Number>
+std::string littleEndian(Number number) {
+    std::string bytes;
+    for (size_t index = 0; index < sizeof number; ++index) bytes += static_cast<char>(number >> (8 * index));
+    return bytes;
+}
+
+std::string waveFile(const std::vector<float>& track) {
+    constexpr uint16_t kPcm = 1, kChannels = 1, kSampleBytes = 2, kSampleBits = 16;
+    const auto chunk = [](const char* name, const std::string& body) {
+        return name + littleEndian<uint32_t>(body.size()) + body;
+    };
+    const std::string format = littleEndian(kPcm) + littleEndian(kChannels) + littleEndian<uint32_t>(kSampleRate) +
+                               littleEndian<uint32_t>(kSampleRate * kSampleBytes) + littleEndian(kSampleBytes) +
+                               littleEndian(kSampleBits);
+    std::string samples;
+    for (const float level : track) samples += littleEndian(static_cast<int16_t>(std::tanh(level) * INT16_MAX));
+    return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples));
 }
 
 }  // namespace
 
 void writeMp3(const Score& score, const std::string& file) {
-    std::string samples;
-    for (const float level : play(score)) {
-        const auto sample = static_cast<int16_t>(std::tanh(level) * INT16_MAX);
-        samples += {static_cast<char>(sample), static_cast<char>(sample >> 8)};
-    }
-    const std::string raw = file + ".raw";
-    writeFile(raw, samples);
-    const bool encoded = run({"lame", "--quiet", "-r", "--little-endian", "-s", std::to_string(kSampleRate / 1000.0),
-                              "-m", "m", "-b", "64", "-", file},
-                             raw);
-    std::remove(raw.c_str());
+    const std::string wave = file + ".wav";
+    writeFile(wave, waveFile(play(score)));
+    const bool encoded = run({"lame", "--quiet", "-b", "64", wave, file});
+    std::remove(wave.c_str());
     if (!encoded) throw std::runtime_error("lame failed");
 }
 
