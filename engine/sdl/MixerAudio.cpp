@@ -17,9 +17,16 @@ constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 
 struct Release {
+    void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
 };
+
+/// Opens the file itself, because the mixer leaks one of its own that it fails to decode.
+Mix_Chunk* loadEffect(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, Release> file(SDL_RWFromFile(path.c_str(), "rb"));
+    return Mix_LoadWAV_RW(file.get(), SDL_FALSE);
+}
 
 }  // namespace
 
@@ -61,7 +68,7 @@ void MixerAudio::playEffect(const std::string& path) {
     const std::optional<std::string> file = resources_.find(path);
     if (!file || !device_) return;
     auto& effect = device_->effects[*file];
-    if (!effect) effect.reset(Mix_LoadWAV(file->c_str()));
+    if (!effect) effect.reset(loadEffect(*file));
     if (effect) Mix_PlayChannel(kAnyChannel, effect.get(), 0);
 }
 
