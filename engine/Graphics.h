@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+/// An image file, or a part of one, and how it stretches.
+struct Picture {
+    std::string path;
+    /// In pixels from the top left corner; empty for the whole image.
+    Rect source;
+    /// The borders that keep their size when the picture is stretched.
+    Insets slice;
+
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+struct TextStyle {
+    double size = 25;
+    Color color = kWhite;
+    bool bold = false;
+    /// The width of a black outline.
+    double outline = 0;
+    bool shadow = false;
+};
+
+/// Where and how strongly something is drawn.
+struct Paint {
+    /// From the drawn node's coordinates to the window's.
+    Transform transform;
+    double alpha = 1;
+    Color tint = kWhite;
+    bool additive = false;
+    bool grey = false;
+};
+
+/// Measures and draws, in the window's layout units.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    /// Nothing when the file is missing or is no image.
+    virtual std::optional<Size> imageSize(const std::string& path) = 0;
+    /// How far a character moves the pen at font size 1.
+    virtual double advance(char32_t character, bool bold) = 0;
+    /// Makes every image be read from its file again.
+    virtual void forgetImages() = 0;
+
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
+    virtual void setClip(const Rect& windowArea) = 0;
+    virtual void fill(const Rect& area, Color color, const Paint& paint) = 0;
+    /// Stretches the picture over the area and shows that share of it from the left.
+    virtual void drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) = 0;
+    /// One line, starting on the baseline at `pen`.
+    virtual void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) = 0;
+};
+
+}  // namespace engine

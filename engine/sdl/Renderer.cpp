@@ -1,0 +1,140 @@
+#include "engine/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::sdl {
+namespace {
+
+/// At one pixel a unit.
+constexpr double kSpriteCacheBytes = 32 << 20;
+constexpr double kLargestSprite = 8192;
+constexpr double kFarthestPixel = 1e6;
+
+int rounded(double pixels) {
+    return static_cast<int>(std::floor(std::clamp(pixels, -kFarthestPixel, kFarthestPixel) + 0.5));
+}
+
+Uint8 alphaOf(const Paint& paint) {
+    return static_cast<Uint8>(rounded(paint.alpha * SDL_ALPHA_OPAQUE));
+}
+
+}  // namespace
+
+Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize)
+    : renderer_(std::move(renderer)),
+      layoutSize_(layoutSize),
+      toPixels_{1, 0, 0, -1, 0, layoutSize.height},
+      pictures_(resources),
+      sprites_(static_cast<std::size_t>(kSpriteCacheBytes)) {}
+
+void Renderer::forgetImages() {
+    pictures_.forget();
+    sprites_.reset(static_cast<std::size_t>(kSpriteCacheBytes * std::max(1.0, pixelsPerUnit() * pixelsPerUnit())));
+}
+
+void Renderer::beginFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const double scale = std::min(std::max(1, width) / layoutSize_.width, std::max(1, height) / layoutSize_.height);
+    const bool rescaled = scale != pixelsPerUnit();
+    toPixels_ = {scale, 0, 0, -scale, (width - layoutSize_.width * scale) / 2, (height + layoutSize_.height * scale) / 2};
+    if (rescaled) forgetImages();
+
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Renderer::endFrame() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+SDL_Rect Renderer::pixelsOf(const Rect& area, const Transform& transform) const {
+    const Rect box = (toPixels_ * transform).bounds(area);
+    return {rounded(box.x), rounded(box.y), rounded(box.right()) - rounded(box.x), rounded(box.top()) - rounded(box.y)};
+}
+
+void Renderer::setClip(const Rect& windowArea) {
+    clip_ = windowArea;
+    SDL_Rect pixels = pixelsOf(windowArea, {});
+    // An empty rectangle would switch clipping off.
+    pixels.w = std::max(1, pixels.w);
+    pixels.h = std::max(1, pixels.h);
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+}
+
+void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
+    const SDL_Rect pixels = pixelsOf(area, paint.transform);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), paint.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, alphaOf(paint));
+    SDL_RenderFillRect(renderer_.get(), &pixels);
+}
+
+void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) {
+    if (picture.path.empty() || share <= 0 || paint.transform.bounds(area).intersection(clip_).empty()) return;
+    const auto side = [this](double units) { return rounded(std::clamp(units * pixelsPerUnit(), 1.0, kLargestSprite)); };
+    const SDL_Point pixels{side(area.width), side(area.height)};
+    const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey, 'P');
+    const Sprite* known = sprites_.find(key);
+    copy(known ? *known : upload(key, pictures_.render(picture, pixels, pixelsPerUnit(), paint.grey), {}), area, paint, share);
+}
+
+void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
+    const Rect longestLine{pen.x, pen.y - style.size, style.size * static_cast<double>(text.size()), 2 * style.size};
+    if (paint.transform.bounds(longestLine).intersection(clip_).empty()) return;
+    const std::string key = cacheKey(text, style.size, style.color, style.bold, style.outline, style.shadow, 'T');
+    const Sprite* sprite = sprites_.find(key);
+    if (!sprite) {
+        const Typesetter::Bitmap line = typesetter_.render(text, style, pixelsPerUnit());
+        sprite = &upload(key, line.surface, line.pen);
+    }
+    const double unit = 1 / pixelsPerUnit();
+    const Rect area{pen.x - sprite->pen.x * unit, pen.y - (sprite->size.y - sprite->pen.y) * unit, sprite->size.x * unit,
+                    sprite->size.y * unit};
+    copy(*sprite, area, paint, 1);
+}
+
+const Renderer::Sprite& Renderer::upload(const std::string& key, const Owned<SDL_Surface>& surface, SDL_Point pen) {
+    if (!surface) return sprites_.put(key, {}, 0);
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(surface.get(), &blending);
+    Sprite sprite{Owned<SDL_Texture>(SDL_CreateTextureFromSurface(renderer_.get(), surface.get())),
+                  {surface->w, surface->h}, pen, blending == SDL_BLENDMODE_NONE};
+    SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
+    return sprites_.put(key, std::move(sprite), bytesOf(*surface));
+}
+
+void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share) {
+    SDL_Texture* texture = sprite.texture.get();
+    if (!texture) return;
+    const Transform map = toPixels_ * paint.transform;
+    const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
+    const bool covers = sprite.opaque && paint.alpha == 1 && upright;
+    SDL_SetTextureBlendMode(texture, paint.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, paint.tint.r, paint.tint.g, paint.tint.b);
+    SDL_SetTextureAlphaMod(texture, alphaOf(paint));
+
+    area.width *= share;
+    const SDL_Rect source{0, 0, rounded(sprite.size.x * share), sprite.size.y};
+    if (upright) {
+        SDL_Rect target = pixelsOf(area, paint.transform);
+        if (std::abs(target.w - source.w) <= 1 && std::abs(target.h - source.h) <= 1) {
+            target = {target.x, target.y, source.w, source.h};
+        }
+        if (source.w > 0 && target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_.get(), texture, &source, &target);
+        return;
+    }
+    const Vec2 centre = map.apply(area.centre());
+    const double width = area.width * std::hypot(map.a, map.b);
+    const double height = area.height * std::hypot(map.c, map.d);
+    const SDL_Rect target{rounded(centre.x - width / 2), rounded(centre.y - height / 2), rounded(width), rounded(height)};
+    const bool mirrored = map.a * map.d - map.b * map.c > 0;
+    if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
+    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, std::atan2(map.b, map.a) * 180 / std::numbers::pi,
+                     nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace engine::sdl
