@@ -73,6 +73,9 @@ public:
     Builder(Director& director, const WidgetSpec& spec, Lengths room, std::optional<std::size_t> lineAxis = {},
             std::optional<double> grown = {})
         : director_(director), spec_(spec), item_(spec), padding_(spec.insets("padding")) {
+        for (const WidgetSpec& child : spec.children) {
+            (child.flag("float").value_or(false) ? floating_ : flowing_).push_back(&child);
+        }
         for (const std::size_t axis : {kAcross, kDown}) {
             const bool inLine = axis == lineAxis;
             room_[axis] = std::max(0.0, (inLine && grown ? *grown : room[axis]) - item_.margins(axis));
@@ -92,6 +95,7 @@ public:
         } else {
             arrangeFreely();
         }
+        arrangeFloating();
         spec_.rejectUnaskedKeys();
         return item_;
     }
@@ -130,12 +134,18 @@ private:
 
     void arrangeFreely() {
         auto* view = spec_.kind == "scroll" ? static_cast<ScrollView*>(&node()) : nullptr;
-        for (const WidgetSpec& spec : spec_.children) {
-            const Item child = Builder(director_, spec, inner()).build();
+        for (const WidgetSpec* spec : flowing_) {
+            const Item child = Builder(director_, *spec, inner()).build();
             if (view) view->setContentLength(child.extent(view->horizontal() ? kAcross : kDown));
             const double raised = view && !view->horizontal() ? view->range() : 0;
             adopt(child, {padding_.left, padding_.top - raised}, inner());
         }
+    }
+
+    /// Floating children take no room and ignore the padding.
+    void arrangeFloating() {
+        const Lengths whole{node().size().width, node().size().height};
+        for (const WidgetSpec* spec : floating_) adopt(Builder(director_, *spec, whole).build(), {0, 0}, whole);
     }
 
     /// The children of a row or column; those marked "grow" share what the others leave.
@@ -143,14 +153,14 @@ private:
         std::vector<Item> children;
         double left = inner()[along] + gap;
         double growing = 0;
-        for (const WidgetSpec& spec : spec_.children) {
-            const bool grows = spec.flag("grow").value_or(false);
-            children.push_back(grows ? Item(spec) : Builder(director_, spec, inner(), along).build());
+        for (const WidgetSpec* spec : flowing_) {
+            const bool grows = spec->flag("grow").value_or(false);
+            children.push_back(grows ? Item(*spec) : Builder(director_, *spec, inner(), along).build());
             left -= gap + (grows ? 0 : children.back().extent(along));
             growing += grows ? 1 : 0;
         }
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!children[i].node) children[i] = Builder(director_, spec_.children[i], inner(), along, left / growing).build();
+            if (!children[i].node) children[i] = Builder(director_, *flowing_[i], inner(), along, left / growing).build();
         }
         return children;
     }
@@ -184,15 +194,15 @@ private:
     /// Equal cells, as large as the largest child unless the grid has a size of its own.
     void arrangeGrid() {
         const auto columns = static_cast<std::size_t>(std::max(1.0, spec_.number("columns").value_or(1)));
-        const Lengths count{static_cast<double>(columns), std::ceil(static_cast<double>(spec_.children.size()) / columns)};
+        const Lengths count{static_cast<double>(columns), std::ceil(static_cast<double>(flowing_.size()) / columns)};
         const double gap = spec_.number("gap").value_or(0);
         const auto cellSize = [&] {
             return Lengths{(inner()[kAcross] + gap) / count[kAcross] - gap, (inner()[kDown] + gap) / count[kDown] - gap};
         };
         std::vector<Item> children;
         Lengths content{};
-        for (const WidgetSpec& spec : spec_.children) {
-            children.push_back(Builder(director_, spec, cellSize()).build());
+        for (const WidgetSpec* spec : flowing_) {
+            children.push_back(Builder(director_, *spec, cellSize()).build());
             for (const std::size_t axis : {kAcross, kDown}) {
                 content[axis] = std::max(content[axis], (children.back().extent(axis) + gap) * count[axis] - gap);
             }
@@ -211,6 +221,8 @@ private:
 
     Director& director_;
     const WidgetSpec& spec_;
+    std::vector<const WidgetSpec*> flowing_;
+    std::vector<const WidgetSpec*> floating_;
     Item item_;
     Insets padding_;
     Lengths room_{};

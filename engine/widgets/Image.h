@@ -47,6 +47,7 @@ public:
     Panel& setFill(Color color, double opacity = kOpaque);
     /// Makes the colour and the touchable area reach over the whole window, as a dialog's veil does.
     Panel& setCoversWindow(bool covers);
+    bool coversWindow() const { return coversWindow_; }
 
     void draw(Graphics& graphics, const Paint& paint) const override;
     bool covers(Vec2 ownPoint) const override { return coversWindow_ || Image::covers(ownPoint); }
