@@ -1,6 +1,5 @@
 # The stand-in for the game's servers: a library that the tests call in-process, and the program around it.
 
-find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -64,7 +64,8 @@ std::optional<LaunchOptions> prepareLaunch(const std::string& description, int a
     flags.add_option("--data-dir", settings.dataFolder, "Where settings and updates are kept")->capture_default_str();
     flags.add_option("--size", size, "The window's size in pixels")->capture_default_str();
     flags.add_option("--seed", options.seed, "Makes chance repeatable");
-    flags.add_option("--chat-constant", settings.chatClientConstant, "The number that the chat server expects of a client");
+    flags.add_option("--chat-constant", settings.chatClientConstant,
+                     "The number that the chat server expects of a client");
     flags.add_option("--test-passcode", settings.firstTestPasscode, "A scrambled passcode of the test-server switch");
     flags.add_option("--second-test-passcode", settings.secondTestPasscode, "Another one");
     try {

@@ -32,7 +32,10 @@ bool handle(App& app, const engine::WindowEvent& event) {
         case Kind::Text: input.type(event.text); break;
         case Kind::Key: input.key(event.key); break;
         case Kind::Back: app.escapeKeyPressed(); break;
-        case Kind::Background: input.cancel(); app.applicationOnDeactive(); break;
+        case Kind::Background:
+            input.cancel();
+            app.applicationOnDeactive();
+            break;
         case Kind::Foreground: app.applicationOnActive(); [[fallthrough]];
         case Kind::Exposed: app.director().invalidate(); break;
         case Kind::Quit: return false;
@@ -82,7 +85,8 @@ void play(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     try {
-        if (const auto options = game::prepareLaunch("Ruvel, the idle role-playing game", argc, argv)) game::play(*options);
+        if (const auto options = game::prepareLaunch("Ruvel, the idle role-playing game", argc, argv))
+            game::play(*options);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "client: %s\n", error.what());

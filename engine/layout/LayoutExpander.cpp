@@ -114,7 +114,8 @@ private:
     Json pieceFor(Json use) {
         const std::string kind = use.begin().key();
         const std::string path = kPieceFolder + kind + ".json";
-        if (!sharedFiles_.contains(path) && !resources_.find(path)) throw std::runtime_error("unknown kind \"" + kind + "\"");
+        if (!sharedFiles_.contains(path) && !resources_.find(path))
+            throw std::runtime_error("unknown kind \"" + kind + "\"");
         const Json& piece = shared(path);
         Json values = piece.value("params", Json::object());
         values["name"] = use[kind];

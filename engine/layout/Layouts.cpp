@@ -28,7 +28,8 @@ NodePtr Layouts::load(const std::string& path) {
     NodePtr& prototype = prototypes_[path];
     try {
         if (!prototype) {
-            prototype = buildTree(director_, expander_->expand(path), {kDesignSize.width, director_.windowSize().height});
+            prototype =
+                buildTree(director_, expander_->expand(path), {kDesignSize.width, director_.windowSize().height});
         }
     } catch (const std::exception& error) {
         throw std::runtime_error("layout " + path + ": " + error.what());

@@ -41,7 +41,9 @@ struct Item {
         }
     }
 
-    double length(std::size_t axis) const { return axis == kAcross ? node->boxInParent().width : node->boxInParent().height; }
+    double length(std::size_t axis) const {
+        return axis == kAcross ? node->boxInParent().width : node->boxInParent().height;
+    }
     double margins(std::size_t axis) const { return before[axis].value_or(0) + after[axis].value_or(0); }
     double extent(std::size_t axis) const { return length(axis) + margins(axis); }
 
@@ -113,7 +115,8 @@ private:
 
     void applySize() {
         if (spec_.kind == "label" && size_[kAcross] && !size_[kDown]) {
-            size_[kDown] = std::ceil(spec_.number("lines").value_or(1) * spec_.number("font").value_or(0) * kLineHeight);
+            size_[kDown] =
+                std::ceil(spec_.number("lines").value_or(1) * spec_.number("font").value_or(0) * kLineHeight);
         }
         const Size own = node().size();
         if (size_[kAcross] || size_[kDown]) {
@@ -123,7 +126,8 @@ private:
     }
 
     void sizeToContent(Lengths content) {
-        for (const std::size_t axis : {kAcross, kDown}) size_[axis] = size_[axis].value_or(content[axis] + padding()[axis]);
+        for (const std::size_t axis : {kAcross, kDown})
+            size_[axis] = size_[axis].value_or(content[axis] + padding()[axis]);
         applySize();
     }
 
@@ -160,7 +164,8 @@ private:
             growing += grows ? 1 : 0;
         }
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!children[i].node) children[i] = Builder(director_, *flowing_[i], inner(), along, left / growing).build();
+            if (!children[i].node)
+                children[i] = Builder(director_, *flowing_[i], inner(), along, left / growing).build();
         }
         return children;
     }
@@ -197,7 +202,8 @@ private:
         const Lengths count{static_cast<double>(columns), std::ceil(static_cast<double>(flowing_.size()) / columns)};
         const double gap = spec_.number("gap").value_or(0);
         const auto cellSize = [&] {
-            return Lengths{(inner()[kAcross] + gap) / count[kAcross] - gap, (inner()[kDown] + gap) / count[kDown] - gap};
+            return Lengths{(inner()[kAcross] + gap) / count[kAcross] - gap,
+                           (inner()[kDown] + gap) / count[kDown] - gap};
         };
         std::vector<Item> children;
         Lengths content{};

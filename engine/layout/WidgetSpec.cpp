@@ -41,7 +41,8 @@ std::optional<Color> WidgetSpec::color(const std::string& key) const {
     if (code->size() != 7 || code->front() != '#' || std::from_chars(code->data() + 1, end, rgb, 16).ptr != end) {
         fail("unknown colour \"" + *code + "\"");
     }
-    return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+    return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                 static_cast<std::uint8_t>(rgb)};
 }
 
 Insets WidgetSpec::insets(const std::string& key) const {

@@ -144,7 +144,8 @@ auto mover(Node& node, Vec2 offset) {
     return [&node, offset, done = 0.0](double share) mutable {
         constexpr double kGrid = 1 << 20;
         const Vec2 next = node.position() + offset * (share - std::exchange(done, share));
-        node.setPosition(share == 1 ? Vec2{std::round(next.x * kGrid), std::round(next.y * kGrid)} * (1 / kGrid) : next);
+        node.setPosition(share == 1 ? Vec2{std::round(next.x * kGrid), std::round(next.y * kGrid)} * (1 / kGrid)
+                                    : next);
     };
 }
 
@@ -164,7 +165,8 @@ Action removeSelf() {
 
 Action fadeTo(double seconds, double opacity) {
     return eased(seconds, ease::linear, [opacity](Node& node) {
-        return [&node, opacity, from = node.opacity()](double share) { node.setOpacity(std::lerp(from, opacity, share)); };
+        return
+            [&node, opacity, from = node.opacity()](double share) { node.setOpacity(std::lerp(from, opacity, share)); };
     });
 }
 

@@ -11,8 +11,9 @@ struct Offscreen::Parts {
     sdl::Renderer renderer;
 
     Parts(Resources& resources, Size pixels, Size layoutSize)
-        : surface(sdl::own(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                                          32, SDL_PIXELFORMAT_RGB888), "a surface")),
+        : surface(sdl::own(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                                          static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGB888),
+                           "a surface")),
           renderer(sdl::own(SDL_CreateSoftwareRenderer(surface.get()), "a renderer"), resources, layoutSize) {}
 };
 
@@ -33,7 +34,8 @@ Color Offscreen::pixel(int x, int y) const {
     const SDL_Surface& surface = *parts_->surface;
     if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) throw std::out_of_range("no such pixel");
     Color color;
-    SDL_GetRGB(static_cast<const Uint32*>(surface.pixels)[y * surface.w + x], surface.format, &color.r, &color.g, &color.b);
+    SDL_GetRGB(static_cast<const Uint32*>(surface.pixels)[y * surface.w + x], surface.format, &color.r, &color.g,
+               &color.b);
     return color;
 }
 

@@ -40,7 +40,8 @@ void Renderer::beginFrame() {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const double scale = std::min(std::max(1, width) / layoutSize_.width, std::max(1, height) / layoutSize_.height);
     const bool rescaled = scale != pixelsPerUnit();
-    toPixels_ = {scale, 0, 0, -scale, (width - layoutSize_.width * scale) / 2, (height + layoutSize_.height * scale) / 2};
+    toPixels_ = {
+        scale, 0, 0, -scale, (width - layoutSize_.width * scale) / 2, (height + layoutSize_.height * scale) / 2};
     if (rescaled) forgetImages();
 
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -75,11 +76,14 @@ void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
 
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) {
     if (picture.path.empty() || share <= 0 || paint.transform.bounds(area).intersection(clip_).empty()) return;
-    const auto side = [this](double units) { return rounded(std::clamp(units * pixelsPerUnit(), 1.0, kLargestSprite)); };
+    const auto side = [this](double units) {
+        return rounded(std::clamp(units * pixelsPerUnit(), 1.0, kLargestSprite));
+    };
     const SDL_Point pixels{side(area.width), side(area.height)};
     const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey, 'P');
     const Sprite* known = sprites_.find(key);
-    copy(known ? *known : upload(key, pictures_.render(picture, pixels, pixelsPerUnit(), paint.grey), {}), area, paint, share);
+    copy(known ? *known : upload(key, pictures_.render(picture, pixels, pixelsPerUnit(), paint.grey), {}), area, paint,
+         share);
 }
 
 void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
@@ -92,8 +96,8 @@ void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen,
         sprite = &upload(key, line.surface, line.pen);
     }
     const double unit = 1 / pixelsPerUnit();
-    const Rect area{pen.x - sprite->pen.x * unit, pen.y - (sprite->size.y - sprite->pen.y) * unit, sprite->size.x * unit,
-                    sprite->size.y * unit};
+    const Rect area{pen.x - sprite->pen.x * unit, pen.y - (sprite->size.y - sprite->pen.y) * unit,
+                    sprite->size.x * unit, sprite->size.y * unit};
     copy(*sprite, area, paint, 1);
 }
 
@@ -102,7 +106,9 @@ const Renderer::Sprite& Renderer::upload(const std::string& key, const Owned<SDL
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(surface.get(), &blending);
     Sprite sprite{Owned<SDL_Texture>(SDL_CreateTextureFromSurface(renderer_.get(), surface.get())),
-                  {surface->w, surface->h}, pen, blending == SDL_BLENDMODE_NONE};
+                  {surface->w, surface->h},
+                  pen,
+                  blending == SDL_BLENDMODE_NONE};
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
     return sprites_.put(key, std::move(sprite), bytesOf(*surface));
 }
@@ -113,7 +119,9 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
     const Transform map = toPixels_ * paint.transform;
     const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
     const bool covers = sprite.opaque && paint.alpha == 1 && upright;
-    SDL_SetTextureBlendMode(texture, paint.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, paint.additive ? SDL_BLENDMODE_ADD
+                                     : covers       ? SDL_BLENDMODE_NONE
+                                                    : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, paint.tint.r, paint.tint.g, paint.tint.b);
     SDL_SetTextureAlphaMod(texture, alphaOf(paint));
 
@@ -130,7 +138,8 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
     const Vec2 centre = map.apply(area.centre());
     const double width = area.width * std::hypot(map.a, map.b);
     const double height = area.height * std::hypot(map.c, map.d);
-    const SDL_Rect target{rounded(centre.x - width / 2), rounded(centre.y - height / 2), rounded(width), rounded(height)};
+    const SDL_Rect target{rounded(centre.x - width / 2), rounded(centre.y - height / 2), rounded(width),
+                          rounded(height)};
     const bool mirrored = map.a * map.d - map.b * map.c > 0;
     if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
     SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, std::atan2(map.b, map.a) * 180 / std::numbers::pi,

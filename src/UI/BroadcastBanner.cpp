@@ -36,7 +36,10 @@ void BroadcastBanner::clear() {
 
 void BroadcastBanner::showFirst() {
     Node& banner = get<GameArea>().gameRoot->add<Image>("res/ui/images/img_241.png").setName("banner");
-    banner.setAnchor({0, 0}).setPosition({0, director().windowSize().height - kBelowTop}).setZOrder(kOrder).setClips(true);
+    banner.setAnchor({0, 0})
+        .setPosition({0, director().windowSize().height - kBelowTop})
+        .setZOrder(kOrder)
+        .setClips(true);
     banner_ = banner;
 
     RichText& text = banner.add<RichText>(0, systemBroadcastList_.front());
@@ -44,7 +47,8 @@ void BroadcastBanner::showFirst() {
     const double slide = overflow / kSlideSpeed;
     text.setPosition({std::max(0.0, -overflow / 2), kTextCentre + text.size().height / 2});
     if (overflow > 0) {
-        text.run(action::sequence({action::delay(kWaitAroundSlide), action::moveBy(std::max(kShortestSlide, slide), {-overflow, 0})}));
+        text.run(action::sequence(
+            {action::delay(kWaitAroundSlide), action::moveBy(std::max(kShortestSlide, slide), {-overflow, 0})}));
     }
 
     const auto endIt = [this, shown = banner_] { end(shown); };

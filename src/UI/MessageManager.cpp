@@ -63,7 +63,8 @@ void MessageManager::restack() {
 void MessageManager::showMessageDelay(const std::vector<ToastEntry>& entries, double stepSeconds) {
     purgeMessages();
     double steps = 0;
-    for (const ToastEntry& entry : entries) after(++steps * stepSeconds, [this, entry] { show(entry.message, entry.color); });
+    for (const ToastEntry& entry : entries)
+        after(++steps * stepSeconds, [this, entry] { show(entry.message, entry.color); });
 }
 
 void MessageManager::showEquipChange(const PropTable& before, const PropTable& now) {
@@ -80,9 +81,11 @@ void MessageManager::showEquipChange(const PropTable& before, const PropTable& n
 void MessageManager::showMessageNode(const Node& widget, const std::string& text, Color color, double fontSize,
                                      double heightAbove) {
     const Vec2 anchor{widget.anchor().x * widget.size().width, widget.anchor().y * widget.size().height};
-    Node& label = addLabel(text, color, fontSize).setName("floating").setPosition(widget.toWindow(anchor) + Vec2{0, heightAbove});
+    Node& label =
+        addLabel(text, color, fontSize).setName("floating").setPosition(widget.toWindow(anchor) + Vec2{0, heightAbove});
     label.run(action::moveBy(kFloatSeconds, kFloatRise));
-    label.run(action::sequence({action::delay(kFloatSeconds - kFadeSeconds), action::fadeOut(kFadeSeconds), action::removeSelf()}));
+    label.run(action::sequence(
+        {action::delay(kFloatSeconds - kFadeSeconds), action::fadeOut(kFadeSeconds), action::removeSelf()}));
 }
 
 void MessageManager::purgeMessages() {

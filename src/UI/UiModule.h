@@ -42,7 +42,8 @@ public:
     const ConfigData& tables() const;
     engine::Director& director() const;
 
-    void sendCommand(const std::string& name, ReplyHandler callback, Params params = {}, SendOptions options = {}) const;
+    void sendCommand(const std::string& name, ReplyHandler callback, Params params = {},
+                     SendOptions options = {}) const;
     /// Runs `handler` on status 1. Any other status toasts the server's message and runs `onRefusal`.
     ReplyHandler onSuccess(ReplyHandler handler, Callback onRefusal = {}) const;
     TimerHandle after(double seconds, Callback callback) const;

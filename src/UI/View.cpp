@@ -28,7 +28,8 @@ View::operator bool() const {
 }
 
 Node& View::nativeUI() const {
-    if (!*this) throw std::logic_error(binding_ ? binding_->layout + " was used after its release" : "no layout is loaded");
+    if (!*this)
+        throw std::logic_error(binding_ ? binding_->layout + " was used after its release" : "no layout is loaded");
     return *binding_->root;
 }
 

@@ -21,7 +21,8 @@ Image& UICommon::createAnimation(Node& parent, const FrameAnimation& animation, 
     Image& sprite = parent.add<Image>().setPicture(frames.front()).setAdditive(true);
     sprite.setScale(animation.scale).setPosition(parent.size().centre());
     const engine::Action once = action::animate(std::move(frames), animation.framesPerSecond);
-    sprite.run(repeats == 0 ? action::forever(once) : action::sequence({action::repeat(once, repeats), action::removeSelf()}));
+    sprite.run(repeats == 0 ? action::forever(once)
+                            : action::sequence({action::repeat(once, repeats), action::removeSelf()}));
     return sprite;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Model/ConfigData.h"
 #include "Model/EquipRecord.h"
+#include "Model/Formulas.h"
 #include "Model/PlayerBrief.h"
 #include "Model/Portraits.h"
 #include "Model/Quality.h"
@@ -47,7 +48,6 @@ constexpr Vec2 kSocketsCentre{53, 20};
 constexpr double kSocketSpacing = 18;
 constexpr Int kSocketIcon = 28;
 constexpr double kLockInset = 10;
-constexpr Int kLevelStep = 5;
 constexpr Int kGlowingRuneGrade = 4;
 constexpr const char* kBlankIcon = "res/equip/0.png";
 
@@ -111,7 +111,8 @@ void clearEquipDecorations(Node& slot) {
 
 }  // namespace
 
-void UICommon::setEquipImg(const ConfigData& tables, Image& slot, const EquipRecord* piece, EmptyLook empty, EquipMode mode) {
+void UICommon::setEquipImg(const ConfigData& tables, Image& slot, const EquipRecord* piece, EmptyLook empty,
+                           EquipMode mode) {
     for (const int tag : {kCountTag, kNameTag, kRuneGlowTag}) slot.removeChildByTag(tag);
     slot.setImage(qualityFrame(piece ? piece->star : kQualityWhite));
     if (!piece) {
@@ -120,7 +121,7 @@ void UICommon::setEquipImg(const ConfigData& tables, Image& slot, const EquipRec
     }
     const EquipRow* row = tables.cfg_equip.find(piece->ceid);
     setIcon(slot, row ? fmt::format("res/equip/{}.png", row->picindex) : "");
-    setCaption(slot, kLevel, row ? numbered("Lv", std::max<Int>(1, row->lv - row->lv % kLevelStep)) : "");
+    setCaption(slot, kLevel, row ? numbered("Lv", levelStep(row->lv)) : "");
     setEquipDecorations(slot, *piece, mode);
 }
 
