@@ -1,0 +1,67 @@
+#include "tests/support/PlayTest.h"
+
+#include <map>
+
+#include "engine/Resources.h"
+#include "tests/standin/Visitor.h"
+
+namespace game {
+namespace {
+
+/// Essence is compared as it is shown: the item and `s1` together.
+std::map<Int, Int> countsOf(std::map<Int, Int> items, Int looseEssence) {
+    items[kItemEssence] += looseEssence;
+    std::erase_if(items, [](const auto& entry) { return entry.second == 0; });
+    return items;
+}
+
+/// Only what the other side lacks, to keep a failure readable.
+Texts piecesOnlyIn(const std::map<Int, EquipRecord>& pieces, const std::map<Int, EquipRecord>& others) {
+    Texts records;
+    for (const auto& [eid, piece] : pieces) {
+        const auto other = others.find(eid);
+        if (other == others.end() || other->second.toValue() != piece.toValue())
+            records.push_back(piece.toValue().dump());
+    }
+    return records;
+}
+
+}  // namespace
+
+PlayTest::PlayTest() {
+    startStandin({"http://game.test", "chat.test:7000"});
+    server.backend = [this](const std::string& path, const std::string& query, const std::string& body) {
+        return standin->handle(path, query, body);
+    };
+}
+
+PlayTest::~PlayTest() = default;
+
+void PlayTest::startStandin(const standin::Address& address) {
+    engine::Resources unused({});
+    standin = std::make_unique<standin::Server>(
+        clock, unused, standin::Settings{.address = address, .tables = standin::shippedTables()});
+}
+
+void PlayTest::playAs(const std::string& account) {
+    account_ = account;
+    reachLoginScreen();
+    logIn(account);
+    if (isOpen("ChoseAccounts")) tap("btn_accounts1");
+    if (isOpen("InfoDialog")) {
+        tap("btn_close");
+        tap("btn_01");
+        type("pnl_username", account);
+        tap("btn_start");
+    }
+    reachHub();
+}
+
+void PlayTest::expectHoldingsMatchLedger() {
+    EXPECT_EQ(user().ucoin, ledger().ucoin) << "gold";
+    EXPECT_EQ(user().ug, ledger().ug) << "gems";
+    EXPECT_EQ(countsOf(user().userItems, user().s1), countsOf(ledger().items, ledger().s1));
+    EXPECT_EQ(piecesOnlyIn(user().userEquips, ledger().equips), piecesOnlyIn(ledger().equips, user().userEquips));
+}
+
+}  // namespace game

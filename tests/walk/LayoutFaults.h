@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace game {
+
+/// What is wrong with the topmost alert or dialog, or without one with the screen: a control that no tap reaches or
+/// that has no handler, and a text that overflows its box, leaves the window or overlaps another. What is moving or
+/// fading is left alone.
+std::vector<std::string> layoutFaults(const engine::Node& scene);
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "tests/walk/Walk.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "UI/Catalog.h"
+#include "tests/walk/LayoutFaults.h"
+#include "tools/drive/HeadlessClient.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<engine::Size, 3> kWindows{{{640, 960}, {640, 1136}, {768, 1024}}};
+
+std::set<std::string>& pagesOfAllTours() {
+    static std::set<std::string> pages;
+    return pages;
+}
+
+TEST(Catalog, EveryPageIsOnATour) {
+    const Catalog catalog;
+    std::set<std::string> names;
+    for (const CatalogEntry& entry : catalog.entries()) {
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name << " is listed twice";
+        EXPECT_TRUE(pagesOfAllTours().contains(entry.name)) << entry.name << " is on no tour";
+    }
+}
+
+}  // namespace
+
+bool Walk::enrol(const char* tour, const Texts& pages, Factory make, const char* file, int line) {
+    pagesOfAllTours().insert(pages.begin(), pages.end());
+    for (const engine::Size window : kWindows) {
+        const std::string name = fmt::format("{}_{}x{}", tour, window.width, window.height);
+        testing::RegisterTest("Walk", name.c_str(), nullptr, nullptr, file, line, [=]() -> Walk* {
+            Walk* walk = make();
+            walk->name_ = name;
+            walk->windowPixels = window;
+            walk->unseen_ = {pages.begin(), pages.end()};
+            return walk;
+        });
+    }
+    return true;
+}
+
+void Walk::TestBody() {
+    tour();
+    EXPECT_EQ(unseen_, std::set<std::string>{}) << "the tour did not look at these";
+}
+
+void Walk::look(const std::string& scene) {
+    toasts();
+    for (const std::string& dialog : dialogs()) unseen_.erase(dialog);
+    unseen_.erase(screen());
+    for (const std::string& fault : layoutFaults(client().scene())) ADD_FAILURE() << scene << ": " << fault;
+
+    const char* folder = std::getenv("RUVEL_SHOTS");
+    if (!folder) return app().director().draw();
+    std::filesystem::create_directories(folder);
+    client().saveScreenshot(fmt::format("{}/{}-{}.png", folder, name_, scene));
+}
+
+}  // namespace game

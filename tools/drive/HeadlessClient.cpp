@@ -1,0 +1,108 @@
+#include "tools/drive/HeadlessClient.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "UI/DialogManager.h"
+#include "UI/ScreenManager.h"
+#include "base/ErrorTrap.h"
+#include "engine/layout/Layouts.h"
+#include "engine/scene/Input.h"
+#include "tools/drive/WidgetPath.h"
+
+namespace game {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kNegligibleSeconds = 1e-9;
+constexpr int kDragSteps = 10;
+
+TextField* firstField(Node& node) {
+    if (auto* field = dynamic_cast<TextField*>(&node)) return field;
+    for (const engine::NodePtr& child : node.children()) {
+        if (TextField* field = child->visible() ? firstField(*child) : nullptr) return field;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HeadlessClient::HeadlessClient(const Surroundings& around)
+    : clock_(around.clock),
+      beforeFrame_(around.beforeFrame),
+      random_(around.seed),
+      resources_(engine::Resources::besideProgram()),
+      canvas_(resources_, around.windowPixels, engine::layoutSizeOf(around.windowPixels)),
+      runner_({clock_, random_, around.http, around.network, around.audio, around.storage, around.bridge, resources_,
+               canvas_.graphics(), engine::layoutSizeOf(around.windowPixels), around.settings}) {}
+
+void HeadlessClient::frame(double seconds) {
+    beforeFrame_();
+    clock_.advance(seconds);
+    runner_.update();
+}
+
+void HeadlessClient::wait(double seconds) {
+    do {
+        frame(std::clamp(seconds, 0.0, kFrameSeconds));
+        seconds -= kFrameSeconds;
+    } while (seconds > kNegligibleSeconds);
+}
+
+void HeadlessClient::tap(const std::string& path) {
+    tap(findVisible(scene(), path));
+}
+
+void HeadlessClient::tap(Node& widget) {
+    for (Node* above = widget.parent(); above; above = above->parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(above)) view->reveal(widget);
+    }
+    if (const auto obstacle = obstacleToTap(widget)) throw std::runtime_error(describe(widget) + " is " + *obstacle);
+    tapAt(widget.windowBox().centre());
+}
+
+void HeadlessClient::tapAt(Vec2 point) {
+    app().director().input().press(point);
+    app().director().input().release(point);
+}
+
+void HeadlessClient::drag(Vec2 from, Vec2 to) {
+    engine::Input& input = app().director().input();
+    input.press(from);
+    for (int step = 1; step <= kDragSteps; ++step)
+        input.move(from + (to - from) * (static_cast<double>(step) / kDragSteps));
+    input.release(to);
+}
+
+void HeadlessClient::type(const std::string& path, const std::string& text) {
+    TextField* field = firstField(findVisible(scene(), path));
+    if (!field) throw std::runtime_error("there is no text field at " + path);
+    tap(*field);
+    engine::Input& input = app().director().input();
+    for (std::size_t left = field->value().size(); left > 0; --left) input.key(engine::Key::Backspace);
+    input.type(text);
+}
+
+std::string HeadlessClient::screen() {
+    const ScreenManager& screens = app().get<ScreenManager>();
+    return screens.hasCurrent() ? screens.getCurUIName() : "";
+}
+
+std::vector<std::string> HeadlessClient::dialogs() {
+    return app().get<DialogManager>().getVisibleDialogs();
+}
+
+std::vector<std::string> HeadlessClient::errors() {
+    return app().get<ErrorTrap>().errors();
+}
+
+std::vector<std::string> HeadlessClient::missingFiles() const {
+    return {resources_.missing().begin(), resources_.missing().end()};
+}
+
+void HeadlessClient::saveScreenshot(const std::string& file) {
+    app().director().draw();
+    canvas_.savePng(file);
+}
+
+}  // namespace game
