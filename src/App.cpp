@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "Platform/Platform.h"
 #include "UI/AlertManager.h"
 #include "UI/FailureNotices.h"
+#include "UI/GameUI.h"
 #include "UI/Lifecycle.h"
+#include "UI/MainUI.h"
+#include "UI/PlatformScreens.h"
 #include "UI/Startup.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -32,6 +36,7 @@ App::App(const Services& services)
     provideServices();
     context_.provide<ChannelListener>(get<ChannelAlerts>());
     context_.provide<ErrorTrap::Listener>(get<ErrorReporter>());
+    context_.provide<PlatformHost>(get<PlatformScreens>());
     director_.setGuard([this](const std::function<void()>& work) { get<ErrorTrap>().run(work); });
     director_.guarded([this] { get<Startup>().run(); });
 }
@@ -70,12 +75,22 @@ double App::secondsToNextUpdate() {
 }
 
 void App::applicationOnActive() {
-    director_.guarded([this] { get<AlertManager>().closeLoading(); });
+    director_.guarded([this] {
+        get<AlertManager>().closeLoading();
+        get<GameUI>().onActive();
+    });
 }
 
-void App::applicationOnDeactive() {}
+void App::applicationOnDeactive() {
+    director_.guarded([this] { get<GameUI>().onDeactive(); });
+}
 
-void App::escapeKeyPressed() {}
+void App::escapeKeyPressed() {
+    director_.guarded([this] {
+        if (get<PlatformHost>().isInGame()) return get<MainUI>().exitGame();
+        get<Platform>().doExitGame();
+    });
+}
 
 AppRunner::AppRunner(const Services& services) : services_(services), app_(std::make_unique<App>(services)) {}
 

@@ -43,4 +43,8 @@ void AlertManager::closeLoading() {
     if (curAlert_ == &get<Loading>()) closeAlert();
 }
 
+bool AlertManager::waitsForAnswer() const {
+    return curAlert_ == &get<YesNoOK>();
+}
+
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     void closeAlert();
     /// Leaves an alert that waits for an answer alone.
     void closeLoading();
+    bool waitsForAnswer() const;
 
 private:
     template <class Alert>

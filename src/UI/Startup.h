@@ -10,6 +10,11 @@ public:
     using UiModule::UiModule;
 
     void run();
+    /// Shows the update screen, which ends in a new login screen.
+    void doStartAutoUpdate();
+
+private:
+    void showIconThenStartAutoUpdate();
 };
 
 }  // namespace game
