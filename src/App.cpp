@@ -5,9 +5,7 @@
 #include "Platform/Platform.h"
 #include "UI/AlertManager.h"
 #include "UI/FailureNotices.h"
-#include "UI/GameUI.h"
 #include "UI/Lifecycle.h"
-#include "UI/MainUI.h"
 #include "UI/PlatformScreens.h"
 #include "UI/Startup.h"
 #include "engine/Audio.h"
@@ -77,17 +75,17 @@ double App::secondsToNextUpdate() {
 void App::applicationOnActive() {
     director_.guarded([this] {
         get<AlertManager>().closeLoading();
-        get<GameUI>().onActive();
+        // SEAM(shell): get<GameUI>().onActive();
     });
 }
 
 void App::applicationOnDeactive() {
-    director_.guarded([this] { get<GameUI>().onDeactive(); });
+    // SEAM(shell): director_.guarded([this] { get<GameUI>().onDeactive(); });
 }
 
 void App::escapeKeyPressed() {
     director_.guarded([this] {
-        if (get<PlatformHost>().isInGame()) return get<MainUI>().exitGame();
+        // SEAM(shell): if (get<PlatformHost>().isInGame()) return get<MainUI>().exitGame();
         get<Platform>().doExitGame();
     });
 }

@@ -2,11 +2,9 @@
 
 #include "Model/User.h"
 #include "UI/AlertManager.h"
-#include "UI/GameUI.h"
 #include "UI/Lifecycle.h"
 #include "UI/Login/ChooseJob.h"
 #include "UI/Login/LoginUI.h"
-#include "UI/MainUI.h"
 
 namespace game {
 
@@ -40,15 +38,15 @@ void PlatformScreens::setAccountLabel(const std::string& name) {
 }
 
 bool PlatformScreens::isInGame() const {
-    return user().uid != 0 && get<MainUI>().created();
+    return false;  // SEAM(shell): user().uid != 0 && get<MainUI>().created()
 }
 
 void PlatformScreens::reloadPlayerInfo() {
-    get<GameUI>().loadUinfo();
+    // SEAM(shell): get<GameUI>().loadUinfo();
 }
 
 void PlatformScreens::leaveGame() {
-    get<GameUI>().doExitGame();
+    // SEAM(shell): get<GameUI>().doExitGame();
 }
 
 void PlatformScreens::leaveNewCharacter() {

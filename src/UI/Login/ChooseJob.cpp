@@ -5,7 +5,6 @@
 #include "Platform/Platform.h"
 #include "UI/Common/Widgets.h"
 #include "UI/DialogManager.h"
-#include "UI/GameUI.h"
 #include "UI/Login/LoginUI.h"
 #include "base/LoginGeneration.h"
 #include "engine/Random.h"
@@ -75,7 +74,7 @@ void ChooseJob::createCharacter() {
         user().usex = sex;
         user().uname = name;
         release();
-        get<GameUI>().doEnterGame();
+        // SEAM(shell): get<GameUI>().doEnterGame();
     };
     sendCommand("setUinfo", onVerdict, {job_, name, sex_});
 }
