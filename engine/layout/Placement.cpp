@@ -136,13 +136,20 @@ private:
         node().addChild(child.node);
     }
 
+    /// A scroll view's area grows to hold its child.
     void arrangeFreely() {
-        auto* view = spec_.kind == "scroll" ? static_cast<ScrollView*>(&node()) : nullptr;
         for (const WidgetSpec* spec : flowing_) {
             const Item child = Builder(director_, *spec, inner()).build();
-            if (view) view->setContentLength(child.extent(view->horizontal() ? kAcross : kDown));
-            const double raised = view && !view->horizontal() ? view->range() : 0;
-            adopt(child, {padding_.left, padding_.top - raised}, inner());
+            Lengths start = paddingStart();
+            Lengths cell = inner();
+            if (spec_.kind == "scroll") {
+                auto& view = static_cast<ScrollView&>(node());
+                const std::size_t axis = view.horizontal() ? kAcross : kDown;
+                view.setContentLength(child.extent(axis) + padding()[axis]);
+                cell[axis] += view.range();
+                if (axis == kDown) start[kDown] -= view.range();
+            }
+            adopt(child, start, cell);
         }
     }
 
