@@ -11,6 +11,7 @@ namespace {
 struct ClassPictures {
     std::string_view portraits[2];  ///< For sex 1, and for any other.
     std::string_view heads[2];
+    std::string_view busts[2];
     std::string_view icon;
 };
 
@@ -18,17 +19,21 @@ constexpr FixedTable<ClassPictures, 3> kPictures{{
     {kJobWarrior,
      {{"res/hero/imghero_005.jpg", "res/hero/imghero_006.jpg"},
       {"res/hero/hero_005.png", "res/hero/hero_006.png"},
+      {"res/hero/bust_005.png", "res/hero/bust_006.png"},
       "res/ui/images/img_08.png"}},
     {kJobHunter,
      {{"res/hero/imghero_001.jpg", "res/hero/imghero_002.jpg"},
       {"res/hero/hero_001.png", "res/hero/hero_002.png"},
+      {"res/hero/bust_001.png", "res/hero/bust_002.png"},
       "res/ui/images/img_07.png"}},
     {kJobMage,
      {{"res/hero/imghero_003.jpg", "res/hero/imghero_004.jpg"},
       {"res/hero/hero_003.png", "res/hero/hero_004.png"},
+      {"res/hero/bust_003.png", "res/hero/bust_004.png"},
       "res/ui/images/img_09.png"}},
 }};
 constexpr Int kLeagueToEmblem = 713;
+constexpr Int kSeniorToIcon = 376;
 
 }  // namespace
 
@@ -42,6 +47,15 @@ std::string getUserHeadImg(Int job, Int sex) {
 
 std::string getUserJobIcon(Int job) {
     return std::string(kPictures[job].icon);
+}
+
+std::string getUserBust(Int job, Int sex) {
+    return std::string(kPictures[job].busts[sex == 1 ? 0 : 1]);
+}
+
+std::string classIcon(Int job, Int senior) {
+    if (BuiltInTables::cfg_senior[senior].empty()) return getUserJobIcon(job);
+    return fmt::format("res/ui/images/img_{}.png", senior + kSeniorToIcon);
 }
 
 std::string getPartnerHead(Int picindex) {

@@ -12,6 +12,11 @@ void listLoginPages(Catalog& catalog);
 Catalog::Catalog() {
     listCommonPages(*this);
     listLoginPages(*this);
+void listShellPages(Catalog& catalog);
+
+Catalog::Catalog() {
+    listCommonPages(*this);
+    listShellPages(*this);
 }
 
 void CatalogEntry::requireNoArguments() const {

@@ -42,7 +42,8 @@ void MainUI::create() {
     get<Tutorial>().attach("shop", ui["btn_shop"]);
     get<Tutorial>().attach("delequipnew", ui["btn_ronglian"]);
     ui["img_circle"].run(action::forever(action::rotateBy(kHaloTurnSeconds, kAnticlockwiseTurn)));
-    scheduleNode(ui.nativeUI(), [this] { refreshTime(); }, 1);
+    scheduleNode(
+        ui.nativeUI(), [this] { refreshTime(); }, 1);
 }
 
 void MainUI::released() {
@@ -113,7 +114,7 @@ void MainUI::battleFinish(Int gold, Int experience) {
 
 void MainUI::exitGame() {
     confirm("Neu laden", "Zurück zur Loginseite", [this] {
-        if (get<Platform>().needGameLogin()) get<Platform>().getPlatform().forgetLogin();
+        if (get<Platform>().needGameLogin()) get<Platform>().getPlatform().forgetSession();
         get<GameUI>().doExitGame();
     });
 }

@@ -33,7 +33,8 @@ void Buff::setItemInfo(const View& row, const BuffRecord& buff) const {
     if (buff.isSetBonus()) runs.push_back(RTE("(Set)", kTextSize, UICommon::OrangeE));
     runs.push_back(RTE(buff.name + "-", kTextSize, UICommon::PurpleE));
     runs.push_back(RTE(tables().cfg_equip_prop.orBlank(buff.bpvalue).name, kTextSize, UICommon::GreenE));
-    runs.push_back(RTE(fmt::format("+{}%", wholePart(buff.bvalue / kHundredthsPerPercent)), kTextSize, UICommon::GreenE));
+    runs.push_back(
+        RTE(fmt::format("+{}%", wholePart(buff.bvalue / kHundredthsPerPercent)), kTextSize, UICommon::GreenE));
     showText(row["pnl_info"], runs);
     showBuffIcon(row.image("img_icon"), buff);
     const double secondsLeft = static_cast<double>(buff.endts) - get<ServerClock>().now();
