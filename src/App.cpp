@@ -5,7 +5,9 @@
 #include "Platform/Platform.h"
 #include "UI/AlertManager.h"
 #include "UI/FailureNotices.h"
+#include "UI/GameUI.h"
 #include "UI/Lifecycle.h"
+#include "UI/MainUI.h"
 #include "UI/PlatformScreens.h"
 #include "UI/Startup.h"
 #include "engine/Audio.h"
@@ -75,17 +77,17 @@ double App::secondsToNextUpdate() {
 void App::applicationOnActive() {
     director_.guarded([this] {
         get<AlertManager>().closeLoading();
-        // SEAM(shell): get<GameUI>().onActive();
+        get<GameUI>().onActive();
     });
 }
 
 void App::applicationOnDeactive() {
-    // SEAM(shell): director_.guarded([this] { get<GameUI>().onDeactive(); });
+    director_.guarded([this] { get<GameUI>().onDeactive(); });
 }
 
 void App::escapeKeyPressed() {
     director_.guarded([this] {
-        // SEAM(shell): if (get<PlatformHost>().isInGame()) return get<MainUI>().exitGame();
+        if (get<PlatformHost>().isInGame()) return get<MainUI>().exitGame();
         get<Platform>().doExitGame();
     });
 }

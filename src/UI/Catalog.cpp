@@ -8,14 +8,11 @@ namespace game {
 // Each feature lists its own pages, in a file beside them.
 void listCommonPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
-
-Catalog::Catalog() {
-    listCommonPages(*this);
-    listLoginPages(*this);
 void listShellPages(Catalog& catalog);
 
 Catalog::Catalog() {
     listCommonPages(*this);
+    listLoginPages(*this);
     listShellPages(*this);
 }
 

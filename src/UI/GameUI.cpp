@@ -6,11 +6,13 @@
 #include "UI/BroadcastBanner.h"
 #include "UI/DialogManager.h"
 #include "UI/GameEntry.h"
+#include "UI/Login/LoginUI.h"
 #include "UI/MainBtn.h"
 #include "UI/MainHeader.h"
 #include "UI/MainUI.h"
 #include "UI/ScreenManager.h"
 #include "UI/Tutorial.h"
+#include "base/Log.h"
 #include "base/LoginGeneration.h"
 
 namespace game {
@@ -38,13 +40,17 @@ void GameUI::tearDown() {
     // SEAM(bag): BagUI's bagNum becomes 0
     get<ClubState>().clear();
     user().init();
-    // SEAM(login): get<LoginUI>().doExitGame();
+    get<LoginUI>().doExitGame();
 }
 
 void GameUI::onActive() {
     if (user().uid == 0) return;
     loadUinfo();
     // SEAM(battle): if (running_) get<BattleUI>().onDeviceActive();
+}
+
+void GameUI::onDeactive() const {
+    cclog("the app went to the background");
 }
 
 void GameUI::initUI(std::string_view key) {

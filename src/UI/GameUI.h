@@ -17,6 +17,7 @@ public:
     bool isRunning() const { return running_; }
     /// The app has come back to the foreground.
     void onActive();
+    void onDeactive() const;
 
     /// Makes a main screen's widgets without showing it.
     void initUI(std::string_view key);

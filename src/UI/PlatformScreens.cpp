@@ -2,9 +2,11 @@
 
 #include "Model/User.h"
 #include "UI/AlertManager.h"
+#include "UI/GameUI.h"
 #include "UI/Lifecycle.h"
 #include "UI/Login/ChooseJob.h"
 #include "UI/Login/LoginUI.h"
+#include "UI/MainUI.h"
 
 namespace game {
 
@@ -38,15 +40,15 @@ void PlatformScreens::setAccountLabel(const std::string& name) {
 }
 
 bool PlatformScreens::isInGame() const {
-    return false;  // SEAM(shell): user().uid != 0 && get<MainUI>().created()
+    return user().uid != 0 && get<MainUI>().created();
 }
 
 void PlatformScreens::reloadPlayerInfo() {
-    // SEAM(shell): get<GameUI>().loadUinfo();
+    get<GameUI>().loadUinfo();
 }
 
 void PlatformScreens::leaveGame() {
-    // SEAM(shell): get<GameUI>().doExitGame();
+    get<GameUI>().doExitGame();
 }
 
 void PlatformScreens::leaveNewCharacter() {

@@ -1,33 +1,29 @@
-#include "Model/ConfigData.h"
-#include "UI/Dialog/Shell/Buff.h"
-#include "UI/Dialog/Shell/Guide.h"
-#include "UI/GameUI.h"
-#include "engine/Resources.h"
+#include "UI/Tutorial.h"
 #include "tests/walk/Walk.h"
 
 namespace game {
 namespace {
 
-TOUR(Shell, "mainUI", "Buff", "Guide", "MoreDetail", "SoundInfo") {
-    launch();
-    user().server.emplace().url = "http://game.test/game";
-    user().uname = "Veteran";
-    user().ujob = 1;
-    server.backend = {};
-    get<GameUI>().doEnterGame();
-    look("loading");
-    wait(3);
+TOUR(Hub, "mainUI", "Buff", "MoreDetail", "SoundInfo") {
+    server.on("getUserBuff", R"([1,[
+        {"name":"Trank der Stärke","num":1,"bpvalue":1,"bvalue":1250,"imgs":"res/item/71.png","endts":1800005400},
+        {"name":"Segen des Drachenordens","num":2,"bpvalue":4,"bvalue":1500,"imgs":"res/item/72.png","endts":1800200000}]])");
+    playAs("veteran");
     look("hub");
-    get<UiModule>().showDialog<Guide>("skill");
-    look("guide");
-    tap("btn_close");
-    get<UiModule>().showDialog<Buff>(std::vector<BuffRecord>{{"Segen", 2, 1, 1500, "res/item/71.png", 1800005000}});
+    tap("pnl_buff");
     look("buffs");
-    tap("btn_close");
+    tap("btn_close1");
     tap("btn_more");
     look("more");
     tap("btn_tool");
     look("sound");
+}
+
+TOUR(Tutorial, "Guide") {
+    playAs("Neuling");
+    look("hub");
+    get<Tutorial>().follow("battle");
+    look("guide");
 }
 
 }  // namespace

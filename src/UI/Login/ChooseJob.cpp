@@ -5,6 +5,7 @@
 #include "Platform/Platform.h"
 #include "UI/Common/Widgets.h"
 #include "UI/DialogManager.h"
+#include "UI/GameUI.h"
 #include "UI/Login/LoginUI.h"
 #include "base/LoginGeneration.h"
 #include "engine/Random.h"
@@ -74,7 +75,7 @@ void ChooseJob::createCharacter() {
         user().usex = sex;
         user().uname = name;
         release();
-        // SEAM(shell): get<GameUI>().doEnterGame();
+        get<GameUI>().doEnterGame();
     };
     sendCommand("setUinfo", onVerdict, {job_, name, sex_});
 }

@@ -7,6 +7,7 @@
 #include "Model/User.h"
 #include "Platform/Platform.h"
 #include "UI/Dialog/Account/ChoseAccounts.h"
+#include "UI/GameUI.h"
 #include "UI/Login/ChooseJob.h"
 #include "UI/Login/LoginUI.h"
 #include "UI/Login/NewGuide.h"
@@ -75,13 +76,13 @@ void LoginSequence::logInCharacter(Int loginUid, const std::string& uidkey) {
 }
 
 void LoginSequence::onLoggedIn(Int loginUid, const Value& uinfo) {
-    user().copyUinfo(uinfo);  // SEAM(shell): replace by get<GameUI>().onLoadUinfo(uinfo);
+    get<GameUI>().onLoadUinfo(uinfo);
     // SEAM(battle): get<Map>().mapid = uinfo["nowmid"].whole();
     user().uid = loginUid;
     loggedInGeneration_ = get<LoginGeneration>().current();
     measureServerClock();
 
-    if (user().ujob != 0) return;  // SEAM(shell): return get<GameUI>().doEnterGame();
+    if (user().ujob != 0) return get<GameUI>().doEnterGame();
     get<NewGuide>().show([this] { get<LoginUI>().ui.nativeUI().addChild(get<ChooseJob>().init().shared_from_this()); });
 }
 
