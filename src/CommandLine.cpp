@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "Model/TestPasscode.h"
 #include "Net/Config.h"
 #include "base/Numbers.h"
 #include "engine/Resources.h"
@@ -68,10 +70,16 @@ std::optional<LaunchOptions> prepareLaunch(const std::string& description, int a
                      "The number that the chat server expects of a client");
     flags.add_option("--test-passcode", settings.firstTestPasscode, "A scrambled passcode of the test-server switch");
     flags.add_option("--second-test-passcode", settings.secondTestPasscode, "Another one");
+    std::string passcode;
+    flags.add_option("--scramble-passcode", passcode, "Prints the scrambled form of a passcode and ends");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::Success& answered) {
         flags.exit(answered);
+        return std::nullopt;
+    }
+    if (!passcode.empty()) {
+        std::puts(scramblePasscode(passcode).c_str());
         return std::nullopt;
     }
 
