@@ -28,10 +28,9 @@ struct Update {
 
 /// A row of the server list by which a test can tell that the package is in use.
 ZipEntry markedLayout(const std::string& mark) {
-    return {"res/ui/login-serverlist_item.json",
-            fmt::format(R"({{"panel": "img_row", "size": [500, 50], "children": [
+    return {"res/ui/login-serverlist_item.json", fmt::format(R"({{"panel": "img_row", "size": [500, 50], "children": [
                 {{"label": "server_name"}}, {{"label": "lbl_mark", "text": "{}"}}]}})",
-                        mark)};
+                                                             mark)};
 }
 
 /// The store edition of the client, and a configuration endpoint with its downloads on loopback.
@@ -164,7 +163,8 @@ using BootTest = GameTest;
 TEST_F(BootTest, TheConfigurationIsAskedForUntilItCanBeRead) {
     server.fail("serverlist");
     reachLoginScreen();
-    for (const char* next : {"<html>", "{}", R"({"currentVersion":"3.0.10","payurl":"https://pay.test","noOpenCDK":1})"}) {
+    for (const char* next :
+         {"<html>", "{}", R"({"currentVersion":"3.0.10","payurl":"https://pay.test","noOpenCDK":1})"}) {
         EXPECT_EQ(alert(),
                   "Verbindung fehlgeschlagen: Abrufen der Serverliste fehlgeschlagen. Bitte starte das Spiel erneut in "
                   "einem besseren Netzwerk.");

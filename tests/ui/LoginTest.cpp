@@ -5,7 +5,6 @@
 #include "Net/Config.h"
 #include "Net/DownloadFolder.h"
 #include "Platform/Platform.h"
-
 #include "tests/support/GameTest.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/HeadlessClient.h"
@@ -48,7 +47,8 @@ protected:
     }
     Texts askedSids() const {
         Texts sids;
-        for (const std::string& query : server.sent("serverlistdetail")) sids.push_back(query.substr(query.rfind('=') + 1));
+        for (const std::string& query : server.sent("serverlistdetail"))
+            sids.push_back(query.substr(query.rfind('=') + 1));
         return sids;
     }
     Texts storedServers() const {
@@ -85,6 +85,18 @@ TEST_F(LoginTest, TheListFetchesEachGroupOnceAndFolds) {
     tap("server_list/#4");
     EXPECT_EQ(rows("server_list"), 6);
     EXPECT_EQ(askedSids(), (Texts{"1%2C2%2C7%2C9", "25"}));
+}
+
+TEST_F(LoginTest, ALongListOpensAtTheLastServer) {
+    std::vector<Int> ids;
+    for (Int id = 1; id < 300; id += 10) ids.push_back(id);
+    storage.set("server_id", "11");
+    offer({11}, joinWholes(ids));
+    server.onRaw("serverlistdetail", serverList({11}));
+    reachServerChoice();
+    tap("btn_choose");
+    EXPECT_EQ(text("server_list/#30"), "S11(Wartung)");
+    EXPECT_TRUE(widget("server_list").windowBox().contains(widget("server_list/#30").toWindow({1, 1})));
 }
 
 TEST_F(LoginTest, AGroupThatFailedIsAskedForAgain) {
@@ -257,7 +269,8 @@ TEST_F(LoginTest, ANewPlayerCreatesACharacter) {
     tap("btn_start");
     EXPECT_EQ(toasts(), Texts{"Namen eingeben"});
 
-    for (const auto& [verdict, message] : {std::pair{"2", "Nicht mehr als 10 Bytes"}, {"[1]", "Ungültiger Benutzername"}}) {
+    for (const auto& [verdict, message] :
+         {std::pair{"2", "Nicht mehr als 10 Bytes"}, {"[1]", "Ungültiger Benutzername"}}) {
         server.on("setUinfo", verdict);
         type("pnl_username", "Kunigunde");
         tap("btn_start");

@@ -1,16 +1,23 @@
+#include "base/ErrorTrap.h"
 #include "tests/walk/Walk.h"
 
 namespace game {
 namespace {
 
-TOUR(Login, "LoginAccount", "ChoseAccounts") {
-    server.hold("serverlist");
-    launch();
-    wait(1.2);
-    look("boot");
+TOUR(Boot) {
+    server.onRaw("serverlist", R"({"currentVersion":"3.0.11","updateVersion":"http://files.test/v?func=version"})");
+    server.hold("version");
+    reachLoginScreen();
+    look("offer");
+    tap("btn_close");
+    look("updating");
 
-    server.unscript("serverlist");
-    launch();
+    get<ErrorTrap>().report("Ein Fehler");
+    takeErrors();
+    look("crash");
+}
+
+TOUR(Login, "LoginAccount", "ChoseAccounts") {
     reachLoginScreen();
     look("account");
     type("pnl_username", "zwilling");

@@ -65,13 +65,18 @@ void ServerList::refreshUI(Int openGroup) {
     openGroup_ = openGroup;
     const double scrolled = list_->scrolled();
     list_->removeChildren();
+    std::vector<const Node*> toReveal;
     for (const auto& [number, group] : groups_) {
         const bool open = number == openGroup;
         Node& header = addRow(open ? kOpenHeaderImage : kHeaderImage, serverGroupLabel(number, gap_), UICommon::Green);
         onTap(header, [this, tapped = number] { tapHeader(tapped); });
-        if (open && !folded_) addServerRows(group);
+        if (!open) continue;
+        if (!folded_) addServerRows(group);
+        // As much of the open group as fits, and its header in any case.
+        toReveal = {list_->children().back().get(), &header};
     }
     list_->scrollTo(scrolled);
+    for (const Node* row : toReveal) list_->reveal(*row);
 }
 
 void ServerList::addServerRows(const Group& group) const {
