@@ -15,6 +15,9 @@ TOUR(Hub, "mainUI", "Buff", "MoreDetail", "SoundInfo") {
     tap("btn_close1");
     tap("btn_more");
     look("more");
+    tap("btn_helps");
+    look("help");
+    tap("btn_close");
     tap("btn_tool");
     look("sound");
 }
