@@ -49,7 +49,13 @@ void ScrollView::setContentLength(double length) {
 
 void ScrollView::scrollTo(double distance) {
     stopAction(kGlideTag);
-    change(scrolled_, std::clamp(distance, 0.0, range()));
+    moveTo(std::clamp(distance, 0.0, range()));
+}
+
+void ScrollView::moveTo(double distance) {
+    if (distance == scrolled_) return;
+    change(scrolled_, distance);
+    if (scrollHandler_) scrollHandler_();
 }
 
 void ScrollView::reveal(const Node& node) {
@@ -70,7 +76,7 @@ void ScrollView::drag(Vec2 step) {
     const double way = horizontal_ ? -step.x : step.y;
     const bool pastEnd = scrolled_ + way < 0 || scrolled_ + way > range();
     const double next = scrolled_ + way * (pastEnd && bounce_ ? kResistancePastEnd : 1);
-    change(scrolled_, bounce_ ? next : std::clamp(next, 0.0, range()));
+    moveTo(bounce_ ? next : std::clamp(next, 0.0, range()));
 }
 
 void ScrollView::letGo() {
@@ -80,7 +86,7 @@ void ScrollView::letGo() {
     const double to = std::clamp(from + thrown, 0.0, range());
     if (to == from) return;
     const auto glide = [this, from, to](Node&, double share) {
-        change(scrolled_, std::lerp(from, std::min(to, range()), share));
+        moveTo(std::lerp(from, std::min(to, range()), share));
     };
     run(action::tween(pastEnd ? kSpringSeconds : kGlideSeconds, ease::sineOut, glide), kGlideTag);
 }

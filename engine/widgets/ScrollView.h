@@ -27,6 +27,8 @@ public:
     void scrollToBottom() { scrollTo(range()); }
     /// Scrolls as little as brings a descendant into view.
     void reveal(const Node& node);
+    /// Called whenever the view has moved.
+    void setScrollHandler(std::function<void()> handler) { scrollHandler_ = std::move(handler); }
 
     // The pointer, through `Input`.
     void drag(Vec2 step);
@@ -41,7 +43,9 @@ protected:
 
 private:
     double viewLength() const { return horizontal_ ? size().width : size().height; }
+    void moveTo(double distance);
 
+    std::function<void()> scrollHandler_;
     bool horizontal_ = false;
     bool bounce_ = true;
     double contentLength_ = 0;

@@ -68,6 +68,8 @@ struct EquipRecord {
     /// None, one, or the two properties of a double artifact, the code's remainder first.
     std::vector<Int> artifactProps() const;
 
+    friend bool operator==(const EquipRecord&, const EquipRecord&) = default;
+
     Value toValue() const;
     static EquipRecord from(const Value& record);
 };

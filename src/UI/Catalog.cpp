@@ -6,11 +6,13 @@
 namespace game {
 
 // Each feature lists its own pages, in a file beside them.
+void listBagPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listShellPages(Catalog& catalog);
 
 Catalog::Catalog() {
+    listBagPages(*this);
     listCommonPages(*this);
     listLoginPages(*this);
     listShellPages(*this);

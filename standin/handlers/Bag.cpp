@@ -1,11 +1,8 @@
+#include "Model/BagRules.h"
 #include "standin/Call.h"
 
 namespace standin {
 namespace {
-
-constexpr Int kLargestBag = 200;
-constexpr Int kSlotsPerPurchase = 10;
-constexpr Int kSlotsPrice = 100;
 
 Value getBag(Call& call) {
     Value pieces = Value::list();
@@ -19,14 +16,39 @@ Value getBag(Call& call) {
 
 Value buyBag(Call& call) {
     require(call.me.bag < kLargestBag, "Deine Tasche lässt sich nicht mehr erweitern.");
-    call.pay(kItemGems, kSlotsPrice);
-    call.me.bag += kSlotsPerPurchase;
+    call.pay(kItemGems, kBagSlotsPrice);
+    call.me.bag += kBagSlotsPerPurchase;
     return ok(call.uinfo());
 }
 
 Value sellEquip(Call& call) {
     const Proceeds proceeds = call.me.sell(call.whole(1));
     return ok(proceeds.gold, proceeds.essence, proceeds.dust);
+}
+
+Value sellEquipByStar(Call& call) {
+    const Int star = call.whole(1);
+    require(star < kQualityOrange, "Orangene Ausrüstung wird nur einzeln verkauft.");
+    std::vector<Int> eids;
+    for (const auto& [eid, piece] : call.me.equips) {
+        if (piece.star == star && isSoldInBulk(piece)) eids.push_back(eid);
+    }
+    require(!eids.empty(), "Du hast keine solche Ausrüstung zu verkaufen.");
+    Proceeds total;
+    for (const Int eid : eids) {
+        const Proceeds proceeds = call.me.sell(eid);
+        total.gold += proceeds.gold;
+        total.essence += proceeds.essence;
+        // The reply has no place for dust, so the client could not credit it.
+        call.me.pay(kItemDust, proceeds.dust);
+    }
+    return ok(total.gold, total.essence, std::ssize(eids));
+}
+
+Value lockEquip(Call& call) {
+    EquipRecord& piece = call.me.piece(call.whole(1));
+    piece.lock = piece.isLocked() ? 0 : 1;
+    return ok(piece.isLocked() ? "Die Ausrüstung ist jetzt gesperrt." : "Die Sperre ist aufgehoben.", piece.lock);
 }
 
 Value setEquip(Call& call) {
@@ -55,6 +77,8 @@ void addBag(Router& router) {
     router.add("getBagBuff", [](Call& call) { return ok(call.me.timeItems); });
     router.add("buyBag", buyBag);
     router.add("sellEquip", sellEquip);
+    router.add("sellEquipByStar", sellEquipByStar);
+    router.add("lockEquip", lockEquip);
     router.add("getEquip", [](Call& call) { return ok(call.uequip()); });
     router.add("setEquip", setEquip);
     router.add("useItem", useItem);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Model/EquipRecord.h"
+#include "Model/Formulas.h"
+
+namespace game {
+
+inline constexpr Int kLargestBag = 200;
+inline constexpr Int kBagSlotsPerPurchase = 10;
+inline constexpr Int kBagSlotsPrice = 100;  ///< In gems.
+
+/// The player level that unlocks enchanting.
+inline constexpr Int kEnchantingLevel = 30;
+
+/// Whether the piece's level lets a player of that level, or a companion of that player, wear it.
+inline bool isWearableAt(const EquipRecord& piece, Int playerLevel) {
+    constexpr Int kLevelsAhead = 10;
+    return levelDownToStep(piece.lv) <= playerLevel + kLevelsAhead;
+}
+
+/// Whether the bulk sale of its quality takes the piece.
+inline bool isSoldInBulk(const EquipRecord& piece) {
+    return !piece.isEquiped() && !piece.isAdvEquip() && !piece.isUpLv() && !piece.isGemEquip() && !piece.isLocked() &&
+           !piece.isEnchanted();
+}
+
+}  // namespace game

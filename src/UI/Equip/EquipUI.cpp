@@ -1,0 +1,228 @@
+#include "UI/Equip/EquipUI.h"
+
+#include "Model/BagRules.h"
+#include "Model/ConfigData.h"
+#include "Model/Portraits.h"
+#include "Model/Quality.h"
+#include "Model/User.h"
+#include "UI/Bag/BagUI.h"
+#include "UI/Common/Animations.h"
+#include "UI/Common/Slots.h"
+#include "UI/Common/Widgets.h"
+#include "UI/Dialog/Equipment/BagSelect.h"
+#include "UI/Dialog/Equipment/EquipDetail.h"
+#include "UI/MessageManager.h"
+
+namespace game {
+namespace {
+
+constexpr Int kElementsLevel = 20;
+constexpr Int kSeniorLevel = 80;
+
+constexpr int kMarkerTag = 7778;
+constexpr int kMarkerOrder = 3;
+constexpr Vec2 kMarkerPlace{12, 92};
+constexpr int kSeniorLightTag = 9999;
+constexpr FrameAnimation kSeniorLight{"senior", "Light_", 3, 10, 15};
+
+constexpr Int kShownStats[]{kPropStrength, kPropAgility,     kPropIntelligence, kPropStamina,
+                            kPropArmor,    kPropMagicResist, kPropHit,          kPropEvasion,
+                            kPropCritical, kPropHp,          kPropMp,           kPropPhysicalResist};
+
+struct ElementLabel {
+    Int element;
+    std::string_view name;
+    Color color;
+};
+constexpr ElementLabel kElementLabels[]{{kElementFire, "Feuer", UICommon::Red},
+                                        {kElementEarth, "Erde", UICommon::Gold},
+                                        {kElementWind, "Wind", UICommon::Purple},
+                                        {kElementWater, "Wasser", UICommon::Blue3}};
+
+// The numbers of each advanced class's pictures.
+constexpr FixedTable<Int, 6> kSeniorMedals{{{4, 367}, {5, 368}, {6, 369}, {7, 370}, {8, 372}, {9, 373}}};
+constexpr FixedTable<Int, 6> kSeniorIcons{{{4, 380}, {5, 381}, {6, 382}, {7, 383}, {8, 384}, {9, 385}}};
+constexpr Int kNoMedal = 389;
+constexpr Int kDarkStar = 387;
+constexpr Int kLitStar = 388;
+
+std::string picture(Int number) {
+    return fmt::format("res/ui/images/img_{}.png", number);
+}
+
+bool isUnseen(const User& player, std::string_view guide) {
+    const auto counter = player.guide.find(guide);
+    return counter != player.guide.end() && counter->second < 1;
+}
+
+}  // namespace
+
+void EquipUI::create() {
+    load("res/ui/equip.json");
+    for (const Int etype : kSlots) {
+        Node& slot = ui[numbered("equip_", etype)];
+        onTap(slot, [this, etype] { openSlot(etype); });
+        Node& badge = slot.add<Image>("res/ui/icon/icon_26.png").setTag(kMarkerTag).setZOrder(kMarkerOrder);
+        addNewSparkle(badge.setPosition(kMarkerPlace).setVisible(false));
+    }
+    onTap("btn_more_detail", [this] { showDialog("PlayerDetail"); });
+    onTap("btn_ele", [this] { showDialog("PowerEle"); });
+    onTap("pnl_senior", [this] { openSenior(); });
+    if (Node* mainStat = ui.find(numbered("lbl_", mainAttributeOf(user().ujob)))) mainStat->setColor(UICommon::Green);
+    ui.image("img_job").setImage(getUserImg(user().ujob, user().usex));
+}
+
+void EquipUI::getEquip(Callback onLoaded) {
+    sendCommand("getEquip", [this, onLoaded = std::move(onLoaded)](const Payload& reply) {
+        if (!succeeded(reply) && reply.at(2).isText()) toast(reply.at(2).text());
+        user().copyEquipSheet(EquipSheet::from(reply.at(2)));
+        refreshUI();
+        if (onLoaded) onLoaded();
+    });
+}
+
+void EquipUI::doEquip(const EquipRecord& piece, bool showChange) {
+    setEquip(piece.eid, piece.etype, showChange);
+}
+
+void EquipUI::takeOff(Int etype) {
+    setEquip(0, etype, true);
+}
+
+void EquipUI::setEquip(Int eid, Int etype, bool showChange) {
+    const auto onWorn = [=, this, before = user().userEquipProps](const Payload& reply) {
+        get<BagUI>().bookWear(kWornByPlayer, etype, eid);
+        user().onEquipProps(reply.at(2).text());
+        user().copyUinfo(reply.at(3));  // SEAM(shell): get<GameUI>().onLoadUinfo(reply.at(3))
+        if (showChange) get<MessageManager>().showEquipChange(before, user().userEquipProps);
+        refreshUI();
+    };
+    sendCommand("setEquip", onSuccess(onWorn), {eid, etype});
+}
+
+void EquipUI::showNewEquipTips(Int etype) {
+    if (!ui.find(numbered("equip_", etype))) return;
+    marker(etype).setVisible(true);
+    // SEAM(shell): if (!isCurrent()) get<MainBtn>().setNewEquip(1)
+}
+
+Node& EquipUI::marker(Int etype) const {
+    return *ui[numbered("equip_", etype)].childByTag(kMarkerTag);
+}
+
+void EquipUI::openSlot(Int etype) {
+    marker(etype).setVisible(false);
+    const EquipRecord* worn = user().wornPiece(etype);
+    if (!worn) return openPicker(etype, nullptr);
+    EquipDetail& detail = showDialog<EquipDetail>(*worn);
+    detail.doSetEquipCallback = [this](const EquipRecord& shown) {
+        if (shown.isEquiped()) openPicker(shown.etype, &shown);
+    };
+    detail.doSetEquipLock = [this](const EquipRecord&) { refreshUI(); };
+}
+
+void EquipUI::openPicker(Int etype, const EquipRecord* worn) {
+    BagSelect& picker = get<BagSelect>();
+    picker.doOpenSelectEquip(worn ? worn->eid : 0, etype, user().ujob,
+                             [this](const EquipRecord& chosen) { doEquip(chosen); });
+    picker.setCurEquip(worn);
+}
+
+void EquipUI::openSenior() {
+    if (user().senior != 0) {
+        // SEAM(growth): showDialog<SeniorMission> in mode 2
+        return;
+    }
+    // SEAM(shell): when the panel carries the "senior" mark, remove it and show that guide page instead
+    sendCommand("getUserSeniorTask1", [this](const Payload& reply) {
+        constexpr Int kMissionsOpen = 1;
+        constexpr Int kReadyToChoose = 2;
+        switch (reply.at(1).whole()) {
+            case kMissionsOpen: return;  // SEAM(growth): showDialog<SeniorMission> in mode 1 with reply.at(2)
+            case kReadyToChoose: return showDialog("Senior");
+            default: toast(reply.at(2).text());
+        }
+    });
+}
+
+void EquipUI::refreshUI() {
+    const AttributeSheet sheet = user().refreshProps();
+    if (!created()) return;
+    showSlots();
+    showStats(sheet);
+    showElements();
+    showIdentity();
+    showSenior();
+}
+
+void EquipUI::showSlots() {
+    for (const Int etype : kSlots) {
+        UICommon::setEquipImg(tables(), ui.image(numbered("equip_", etype)), user().wornPiece(etype));
+        ui[numbered("lbl_empty_", etype)].setVisible(!user().wornPiece(etype));
+    }
+    if (user().wornPiece(kSlotWeapon) && user().ulv > kEnchantingLevel && isUnseen(user(), "enchant")) {
+        marker(kSlotWeapon).setVisible(true);
+    }
+}
+
+void EquipUI::showStats(const AttributeSheet& sheet) {
+    const auto stat = [&sheet](Int property) { return numberText(sheet.value(property)); };
+    ui.label("lbl_dmg").setText(stat(kPropMinDamage) + "-" + stat(kPropMaxDamage));
+    for (const Int property : kShownStats) ui.label(numbered("lbl_", property)).setText(stat(property));
+}
+
+void EquipUI::showElements() {
+    ui["lbl_ele"].setVisible(user().ulv >= kElementsLevel);
+    for (const auto& [element, name, color] : kElementLabels) {
+        const Int level = entryOrZero(user().elementLevel, element);
+        ui.label(numbered("lbl_ele", element)).setText(fmt::format("{} Lv.{}", name, level)).setColor(color);
+    }
+}
+
+void EquipUI::showIdentity() {
+    const User& player = user();
+    ui.label("lbl_power").setText(numbered("Power: ", player.zhanli));
+    ui.label("lbl_name").setText(fmt::format("Lv.{} {}", player.ulv, player.uname));
+    ui.label("lb_job").setText(player.getJobName());
+    const Int seniorIcon = kSeniorIcons[player.senior];
+    ui.image("icon_job").setImage(seniorIcon != 0 ? picture(seniorIcon) : getUserJobIcon(player.ujob));
+
+    const Title title = player.uCheng > 0 ? getChengHao(tables(), player.uCheng) : Title{};
+    ui["img_chenghao"].setVisible(title.row != nullptr);
+    if (!title.row) return;
+    ui.image("img_chenghao").setImage(title.badge);
+    ui.label("lbl_chenghao").setText(title.row->name).setColor(title.color);
+}
+
+void EquipUI::showSenior() {
+    const User& player = user();
+    Node& panel = ui["pnl_senior"].setVisible(player.ulv >= kSeniorLevel);
+    panel.removeChildByTag(kSeniorLightTag);
+    if (panel.visible() && player.seniorstar > 0) UICommon::createAnimation(panel, kSeniorLight).setTag(kSeniorLightTag);
+
+    const Int medal = kSeniorMedals[player.senior];
+    ui.image("img_senior").setImage(picture(medal != 0 ? medal : kNoMedal));
+    for (Int star = 1; star <= kMaxSeniorStar; ++star) {
+        ui.image(numbered("img_star", star)).setImage(picture(star <= player.seniorstar ? kLitStar : kDarkStar));
+    }
+    if (player.senior == 0 && isUnseen(player, "senior")) {
+        setGuideIcon("senior");
+    } else {
+        removeGuideIcon("senior");
+    }
+}
+
+void EquipUI::setGuideIcon(std::string_view key) {
+    if (key != "senior") return;
+    // SEAM(shell): guide mark on pnl_senior
+}
+
+void EquipUI::removeGuideIcon(std::string_view) {
+    // SEAM(shell): guide mark on pnl_senior
+}
+
+bool EquipUI::checkGuideIcon(std::string_view) const {
+    return false;  // SEAM(shell): guide mark on pnl_senior
+}
+
+}  // namespace game
