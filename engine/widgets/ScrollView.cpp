@@ -85,9 +85,7 @@ void ScrollView::letGo() {
     const double thrown = pastEnd || director().time() - sampleTime_ > kRestSeconds ? 0 : speed_ * kGlideSeconds / 2;
     const double to = std::clamp(from + thrown, 0.0, range());
     if (to == from) return;
-    const auto glide = [this, from, to](Node&, double share) {
-        moveTo(std::lerp(from, std::min(to, range()), share));
-    };
+    const auto glide = [this, from, to](Node&, double share) { moveTo(std::lerp(from, std::min(to, range()), share)); };
     run(action::tween(pastEnd ? kSpringSeconds : kGlideSeconds, ease::sineOut, glide), kGlideTag);
 }
 

@@ -9,9 +9,6 @@ inline constexpr Int kLargestBag = 200;
 inline constexpr Int kBagSlotsPerPurchase = 10;
 inline constexpr Int kBagSlotsPrice = 100;  ///< In gems.
 
-/// The player level that unlocks enchanting.
-inline constexpr Int kEnchantingLevel = 30;
-
 /// Whether the piece's level lets a player of that level, or a companion of that player, wear it.
 inline bool isWearableAt(const EquipRecord& piece, Int playerLevel) {
     constexpr Int kLevelsAhead = 10;

@@ -62,7 +62,8 @@ std::vector<const EquipRecord*> EquipPick::candidates(const ConfigData& config, 
                               piece->eid);
         });
     } else {
-        std::ranges::stable_sort(pieces, {}, [](const EquipRecord* piece) { return std::pair(piece->star, piece->lv); });
+        std::ranges::stable_sort(pieces, {},
+                                 [](const EquipRecord* piece) { return std::pair(piece->star, piece->lv); });
     }
     return pieces;
 }

@@ -5,7 +5,9 @@
 
 #include "Model/Unlocks.h"
 #include "Model/User.h"
+#include "UI/Bag/BagUI.h"
 #include "UI/Catalog.h"
+#include "UI/Equip/EquipUI.h"
 #include "UI/GameArea.h"
 #include "UI/GameUI.h"
 #include "UI/MainBtn.h"
@@ -79,18 +81,17 @@ void GameEntry::createScreens(std::initializer_list<std::string_view> keys) {
 }
 
 void GameEntry::requestHoldings() {
-    // SEAM(bag): get<BagUI>().getBag();
+    get<BagUI>().getBag();
     requestGear();
     get<Tutorial>().loadGuide();
     get<GameUI>().refreshSaleInfo();
 }
 
 void GameEntry::requestGear() {
-    const auto goOn = [this] {
+    get<EquipUI>().getEquip([this] {
         showStep("Starte Spiel...", kGearArrivedPercent);
         after(kNextFrame, [this] { startGame(); });
-    };
-    goOn();  // SEAM(bag): get<EquipUI>().getEquip(goOn, on failure an alert whose button runs requestGear again)
+    });
 }
 
 void GameEntry::startGame() {

@@ -3,6 +3,7 @@
 #include "Model/ClubState.h"
 #include "Model/User.h"
 #include "Platform/Platform.h"
+#include "UI/Bag/BagUI.h"
 #include "UI/BroadcastBanner.h"
 #include "UI/DialogManager.h"
 #include "UI/GameEntry.h"
@@ -37,7 +38,6 @@ void GameUI::tearDown() {
     get<MainHeader>().release();
     get<GameEntry>().release();
     get<BroadcastBanner>().clear();
-    // SEAM(bag): BagUI's bagNum becomes 0
     get<ClubState>().clear();
     user().init();
     get<LoginUI>().doExitGame();
@@ -113,8 +113,8 @@ void GameUI::addUserSeniorExp(Int experience) {
     user().seniorexp += experience;
 }
 
-void GameUI::addUserJinghua([[maybe_unused]] Int essence) {
-    // SEAM(bag): get<BagUI>().addItem(kItemEssence, essence);
+void GameUI::addUserJinghua(Int essence) {
+    get<BagUI>().addItem(kItemEssence, essence);
 }
 
 }  // namespace game

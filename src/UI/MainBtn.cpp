@@ -2,6 +2,7 @@
 
 #include "Model/Unlocks.h"
 #include "Model/User.h"
+#include "UI/Bag/BagUI.h"
 #include "UI/Common/Animations.h"
 #include "UI/Tutorial.h"
 #include "base/Log.h"
@@ -37,7 +38,7 @@ void MainBtn::create() {
 
 void MainBtn::checkMaxBag() {
     if (!created()) return;
-    const Int pieces = 0;  // SEAM(bag): get<BagUI>().bagNum
+    const Int pieces = get<BagUI>().bagNum();
     cclog("bag holds {} of {}", pieces, user().bag);
     const bool full = pieces >= user().bag;
     showBadge("img_max_bag", full);
@@ -69,7 +70,7 @@ void MainBtn::openGear() {
 
 void MainBtn::openBag() {
     switchTo("bagUI");
-    // SEAM(bag): get<BagUI>().doOpenNormal();
+    get<BagUI>().doOpenNormal();
     newEquipNum = 0;
 }
 

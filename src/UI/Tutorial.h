@@ -38,9 +38,9 @@ public:
     void setGuide(std::string_view key);
     /// Shows an unseen page and tells the server.
     void showGuide(std::string_view key);
+    bool isUnseen(std::string_view key) const;
 
 private:
-    bool isUnseen(std::string_view key) const;
     void armBossStep();
     void setGuideIcon(std::string_view iconKey);
     Node* controlOf(std::string_view iconKey) const;

@@ -8,6 +8,9 @@
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Equip/EquipUI.h"
+#include "UI/GameUI.h"
+#include "UI/MainBtn.h"
+#include "UI/Tutorial.h"
 #include "base/Log.h"
 
 namespace game {
@@ -25,34 +28,35 @@ WornSlots& slotsOf(User& player, Int wearer) {
 
 void BagUI::getBag() {
     sendCommand("getBag", onSuccess([this](const Payload& reply) {
-        for (EquipRecord& piece : reply.at(2).records<EquipRecord>()) {
-            if (piece.isEquiped()) slotsOf(user(), piece.euser)[piece.etype] = piece.eid;
-            storeEquip(std::move(piece));
-        }
-        for (const ItemStack& stack : reply.at(3).records<ItemStack>()) user().userItems[stack.itemid] = stack.count;
-        user().userTimeItems = reply.at(4).records<TimeItem>();
-        bagNumChanged();
-    }));
+                    for (EquipRecord& piece : reply.at(2).records<EquipRecord>()) {
+                        if (piece.isEquiped()) slotsOf(user(), piece.euser)[piece.etype] = piece.eid;
+                        storeEquip(std::move(piece));
+                    }
+                    for (const ItemStack& stack : reply.at(3).records<ItemStack>())
+                        user().userItems[stack.itemid] = stack.count;
+                    user().userTimeItems = reply.at(4).records<TimeItem>();
+                    get<MainBtn>().checkMaxBag();
+                }));
 }
 
 void BagUI::loadTimeItems() {
     sendCommand("getBagBuff", onSuccess([this](const Payload& reply) {
-        user().userTimeItems = reply.at(2).records<TimeItem>();
-        timeNeedRefresh_ = false;
-        setNeedRefresh();
-        refreshUI();
-    }));
+                    user().userTimeItems = reply.at(2).records<TimeItem>();
+                    timeNeedRefresh_ = false;
+                    setNeedRefresh();
+                    refreshUI();
+                }));
 }
 
 void BagUI::addItem(Int itemid, Int n) {
     const ItemRow* item = tables().cfg_item.find(itemid);
     if (!item || itemid <= 0 || itemid == kItemEquipment) return;
-    if (item->type == kItemTypeRune) showRuneGuide();
+    if (item->type == kItemTypeRune) get<Tutorial>().follow("skillupgradeBag");
     if (item->type == kItemTypeTimed) return setTimeNeedRefresh();
     switch (itemid) {
-        case kItemGold: return changeCount(user().ucoin, n);  // SEAM(shell): get<GameUI>().addUserCoin(n)
-        case kItemGems: return changeCount(user().ug, n);  // SEAM(shell): get<GameUI>().addUserUg(n)
-        case kItemExperience: return changeCount(user().uexp, n);  // SEAM(shell): get<GameUI>().addUserExp(n)
+        case kItemGold: return get<GameUI>().addUserCoin(n);
+        case kItemGems: return get<GameUI>().addUserUg(n);
+        case kItemExperience: return get<GameUI>().addUserExp(n);
         case kItemSmeltingPoints: return get<SmelterState>().setNeedRefresh();
         default: changeCount(user().userItems[itemid], n);
     }
@@ -96,10 +100,6 @@ Int BagUI::getItemCount(Int itemid) const {
     return user().getItemCount(itemid);
 }
 
-void BagUI::showRuneGuide() {
-    // SEAM(shell): when the bag button carries "skillupgradeBag", remove it and show that guide page
-}
-
 void BagUI::storeEquip(EquipRecord piece) {
     updateEquipInfo(tables(), piece);
     const Int eid = piece.eid;
@@ -113,7 +113,7 @@ void BagUI::addEquipToBag(EquipRecord piece, bool isNew) {
     const EquipRecord& stored = user().userEquips.at(eid);
     if (stored.isEquiped()) return;
     if (isNew && !offerToPlayer(stored)) offerToPartner(stored);
-    bagNumChanged();
+    get<MainBtn>().checkMaxBag();
 }
 
 void BagUI::updateEquip(EquipRecord piece, bool showChange) {
@@ -121,7 +121,7 @@ void BagUI::updateEquip(EquipRecord piece, bool showChange) {
     const EquipRecord* stored = user().findEquip(piece.eid);
     if (!stored) return cclog("The piece {} is not in the bag", piece.eid);
     storeEquip(std::move(piece));
-    bagNumChanged();
+    get<MainBtn>().checkMaxBag();
     if (!stored->isEquiped()) {
         offerToPlayer(*stored);
     } else if (stored->isEquipedByPartner()) {
@@ -134,7 +134,7 @@ void BagUI::updateEquip(EquipRecord piece, bool showChange) {
 void BagUI::removeEquipFromBag(Int eid) {
     setNeedRefresh();
     user().userEquips.erase(eid);
-    bagNumChanged();
+    get<MainBtn>().checkMaxBag();
 }
 
 void BagUI::bookWear(Int wearer, Int etype, Int eid) {
@@ -142,15 +142,11 @@ void BagUI::bookWear(Int wearer, Int etype, Int eid) {
     if (EquipRecord* takenOff = user().findEquip(before)) takenOff->euser = kInBag;
     if (EquipRecord* putOn = user().findEquip(eid)) putOn->euser = wearer;
     setNeedRefresh();
-    bagNumChanged();
+    get<MainBtn>().checkMaxBag();
 }
 
 Int BagUI::bagNum() const {
     return std::ranges::count_if(user().userEquips, [](const auto& entry) { return !entry.second.isEquiped(); });
-}
-
-void BagUI::bagNumChanged() {
-    // SEAM(shell): get<MainBtn>().checkMaxBag()
 }
 
 bool BagUI::offerToPlayer(const EquipRecord& piece) {
@@ -189,7 +185,7 @@ void BagUI::doDoSellMulti(Int star) {
         addItemArr({{kItemGold, gold}, {kItemEssence, essence}}, false);
         std::erase_if(user().userEquips,
                       [star](const auto& entry) { return entry.second.star == star && isSoldInBulk(entry.second); });
-        bagNumChanged();
+        get<MainBtn>().checkMaxBag();
         refreshUI();
     };
     sendCommand("sellEquipByStar", onSuccess(onSold), {star});

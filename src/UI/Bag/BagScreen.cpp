@@ -7,6 +7,9 @@
 #include "UI/Bag/BagGrid.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Common/Widgets.h"
+#include "UI/GameUI.h"
+#include "UI/MainBtn.h"
+#include "UI/Tutorial.h"
 
 namespace game {
 namespace {
@@ -20,10 +23,6 @@ constexpr TabButton kTabs[]{{BagTab::Equipment, "btn_equip"},
                             {BagTab::Runes, "btn_fuwen"},
                             {BagTab::Timed, "btn_buff"}};
 
-bool namesItemMarker(std::string_view key) {
-    return key == "item" || key == "skillupgradeBag";
-}
-
 }  // namespace
 
 void BagUI::create() {
@@ -33,6 +32,7 @@ void BagUI::create() {
     onTap("btn_sellmul", [this] { showDialog("BagSellMul"); });
     onTap("btn_ronglian", [this] { openSmelter(); });
     onTap("btn_buycap", [this] { buyCapacity(); });
+    get<Tutorial>().attach("item", ui["btn_item"]);
     mode_ = BagTab::Equipment;
     filterFunc_ = {};
     showTab();
@@ -47,7 +47,7 @@ void BagUI::selectTab(BagTab tab) {
     mode_ = tab;
     showTab();
     setNeedRefresh();
-    if (tab == BagTab::Items || tab == BagTab::Runes) removeGuideIcon("item");
+    if (tab == BagTab::Items || tab == BagTab::Runes) get<Tutorial>().removeGuideIcon("item");
     if (tab == BagTab::Timed && timeNeedRefresh_) return loadTimeItems();
     refreshUI();
 }
@@ -72,7 +72,7 @@ void BagUI::refreshUI(bool keepScroll) {
     if (mode_ == BagTab::Equipment) {
         grid.listPieces(view, filterFunc_);
         showCapacity(user().bag);
-        bagNumChanged();
+        get<MainBtn>().checkMaxBag();
     } else {
         grid.listItems(view, mode_);
     }
@@ -109,8 +109,8 @@ void BagUI::doOpenNormalWithMain() {
 
 void BagUI::openSmelter() {
     // SEAM(companions): get<PartnerUI>().getPartnerList()
-    // SEAM(forge): showDialog<EquipRonglian>()
-    // SEAM(shell): when the main screen's smelting button carries "delequipnew", remove it and show that guide page
+    showDialog("EquipRonglian");
+    get<Tutorial>().follow("delequipnew");
 }
 
 void BagUI::buyCapacity() {
@@ -119,24 +119,10 @@ void BagUI::buyCapacity() {
         fmt::format("100 Edelsteine für 10 Taschenplätze\nhinzufügen. Kann {} Mal erwerben.", purchasesLeft);
     confirm("Taschenplätze kaufen", question, [this] {
         sendCommand("buyBag", onSuccess([this](const Payload& reply) {
-            // SEAM(shell): get<GameUI>().loadUinfo()
-            showCapacity(reply.at(2)["bag"].whole());
-        }));
+                        get<GameUI>().loadUinfo();
+                        showCapacity(reply.at(2)["bag"].whole());
+                    }));
     });
-}
-
-void BagUI::setGuideIcon(std::string_view key) {
-    if (!namesItemMarker(key)) return;
-    // SEAM(shell): guide mark on btn_item
-}
-
-void BagUI::removeGuideIcon(std::string_view key) {
-    if (!namesItemMarker(key)) return;
-    // SEAM(shell): guide mark on btn_item
-}
-
-bool BagUI::checkGuideIcon(std::string_view key) const {
-    return namesItemMarker(key) && false;  // SEAM(shell): guide mark on btn_item
 }
 
 }  // namespace game

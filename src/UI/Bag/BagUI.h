@@ -63,17 +63,10 @@ public:
     void doOpenNormalWithStarFilter(Int star);
     void doOpenNormalWithMain();
 
-    // The keys "item" and "skillupgradeBag" name one marker, on the item tab.
-    void setGuideIcon(std::string_view key);
-    void removeGuideIcon(std::string_view key);
-    bool checkGuideIcon(std::string_view key) const;
-
 private:
     void storeEquip(EquipRecord piece);
     /// Marks the player's slot, and says so, when the piece would be better there.
     bool offerToPlayer(const EquipRecord& piece);
-    void bagNumChanged();
-    void showRuneGuide();
     void loadTimeItems();
 
     void create() override;

@@ -1,9 +1,9 @@
 #include "UI/Equip/EquipUI.h"
 
-#include "Model/BagRules.h"
 #include "Model/ConfigData.h"
 #include "Model/Portraits.h"
 #include "Model/Quality.h"
+#include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Common/Animations.h"
@@ -11,13 +11,13 @@
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Equipment/BagSelect.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
+#include "UI/GameUI.h"
+#include "UI/MainBtn.h"
 #include "UI/MessageManager.h"
+#include "UI/Tutorial.h"
 
 namespace game {
 namespace {
-
-constexpr Int kElementsLevel = 20;
-constexpr Int kSeniorLevel = 80;
 
 constexpr int kMarkerTag = 7778;
 constexpr int kMarkerOrder = 3;
@@ -50,11 +50,6 @@ std::string picture(Int number) {
     return fmt::format("res/ui/images/img_{}.png", number);
 }
 
-bool isUnseen(const User& player, std::string_view guide) {
-    const auto counter = player.guide.find(guide);
-    return counter != player.guide.end() && counter->second < 1;
-}
-
 }  // namespace
 
 void EquipUI::create() {
@@ -73,12 +68,20 @@ void EquipUI::create() {
 }
 
 void EquipUI::getEquip(Callback onLoaded) {
-    sendCommand("getEquip", [this, onLoaded = std::move(onLoaded)](const Payload& reply) {
-        if (!succeeded(reply) && reply.at(2).isText()) toast(reply.at(2).text());
+    // The game's entry waits for the sheet, so no failure may end the attempt.
+    const auto offerRetry = [this, onLoaded](const std::string& reason) {
+        inform("Ausrüstung laden", reason, [this, onLoaded] { getEquip(onLoaded); });
+    };
+    const auto onReply = [this, onLoaded, offerRetry](const Payload& reply) {
+        if (!succeeded(reply) && reply.at(2).isText()) return offerRetry(reply.at(2).text());
         user().copyEquipSheet(EquipSheet::from(reply.at(2)));
         refreshUI();
         if (onLoaded) onLoaded();
-    });
+    };
+    const auto onUnanswered = [offerRetry] {
+        offerRetry("Der Server hat nicht geantwortet. Bitte versuche es erneut.");
+    };
+    sendCommand("getEquip", onReply, {}, {.onUnanswered = onUnanswered});
 }
 
 void EquipUI::doEquip(const EquipRecord& piece, bool showChange) {
@@ -93,7 +96,7 @@ void EquipUI::setEquip(Int eid, Int etype, bool showChange) {
     const auto onWorn = [=, this, before = user().userEquipProps](const Payload& reply) {
         get<BagUI>().bookWear(kWornByPlayer, etype, eid);
         user().onEquipProps(reply.at(2).text());
-        user().copyUinfo(reply.at(3));  // SEAM(shell): get<GameUI>().onLoadUinfo(reply.at(3))
+        get<GameUI>().onLoadUinfo(reply.at(3));
         if (showChange) get<MessageManager>().showEquipChange(before, user().userEquipProps);
         refreshUI();
     };
@@ -103,7 +106,7 @@ void EquipUI::setEquip(Int eid, Int etype, bool showChange) {
 void EquipUI::showNewEquipTips(Int etype) {
     if (!ui.find(numbered("equip_", etype))) return;
     marker(etype).setVisible(true);
-    // SEAM(shell): if (!isCurrent()) get<MainBtn>().setNewEquip(1)
+    if (!isCurrent()) get<MainBtn>().setNewEquip(1);
 }
 
 Node& EquipUI::marker(Int etype) const {
@@ -133,7 +136,7 @@ void EquipUI::openSenior() {
         // SEAM(growth): showDialog<SeniorMission> in mode 2
         return;
     }
-    // SEAM(shell): when the panel carries the "senior" mark, remove it and show that guide page instead
+    if (get<Tutorial>().followOn(ui["pnl_senior"], "senior")) return;
     sendCommand("getUserSeniorTask1", [this](const Payload& reply) {
         constexpr Int kMissionsOpen = 1;
         constexpr Int kReadyToChoose = 2;
@@ -160,7 +163,7 @@ void EquipUI::showSlots() {
         UICommon::setEquipImg(tables(), ui.image(numbered("equip_", etype)), user().wornPiece(etype));
         ui[numbered("lbl_empty_", etype)].setVisible(!user().wornPiece(etype));
     }
-    if (user().wornPiece(kSlotWeapon) && user().ulv > kEnchantingLevel && isUnseen(user(), "enchant")) {
+    if (user().wornPiece(kSlotWeapon) && user().ulv > unlock::kEnchanting && get<Tutorial>().isUnseen("enchant")) {
         marker(kSlotWeapon).setVisible(true);
     }
 }
@@ -172,7 +175,7 @@ void EquipUI::showStats(const AttributeSheet& sheet) {
 }
 
 void EquipUI::showElements() {
-    ui["lbl_ele"].setVisible(user().ulv >= kElementsLevel);
+    ui["lbl_ele"].setVisible(user().ulv >= unlock::kElements);
     for (const auto& [element, name, color] : kElementLabels) {
         const Int level = entryOrZero(user().elementLevel, element);
         ui.label(numbered("lbl_ele", element)).setText(fmt::format("{} Lv.{}", name, level)).setColor(color);
@@ -196,33 +199,17 @@ void EquipUI::showIdentity() {
 
 void EquipUI::showSenior() {
     const User& player = user();
-    Node& panel = ui["pnl_senior"].setVisible(player.ulv >= kSeniorLevel);
+    Node& panel = ui["pnl_senior"].setVisible(player.ulv >= unlock::kSenior);
     panel.removeChildByTag(kSeniorLightTag);
-    if (panel.visible() && player.seniorstar > 0) UICommon::createAnimation(panel, kSeniorLight).setTag(kSeniorLightTag);
+    if (panel.visible() && player.seniorstar > 0)
+        UICommon::createAnimation(panel, kSeniorLight).setTag(kSeniorLightTag);
 
     const Int medal = kSeniorMedals[player.senior];
     ui.image("img_senior").setImage(picture(medal != 0 ? medal : kNoMedal));
     for (Int star = 1; star <= kMaxSeniorStar; ++star) {
         ui.image(numbered("img_star", star)).setImage(picture(star <= player.seniorstar ? kLitStar : kDarkStar));
     }
-    if (player.senior == 0 && isUnseen(player, "senior")) {
-        setGuideIcon("senior");
-    } else {
-        removeGuideIcon("senior");
-    }
-}
-
-void EquipUI::setGuideIcon(std::string_view key) {
-    if (key != "senior") return;
-    // SEAM(shell): guide mark on pnl_senior
-}
-
-void EquipUI::removeGuideIcon(std::string_view) {
-    // SEAM(shell): guide mark on pnl_senior
-}
-
-bool EquipUI::checkGuideIcon(std::string_view) const {
-    return false;  // SEAM(shell): guide mark on pnl_senior
+    get<Tutorial>().hintOn(panel, "senior", player.senior == 0);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ public:
     using Screen::Screen;
 
     void onShow() { refreshUI(); }
-    /// Loads the gear's properties, the skill sets and the elements. `onLoaded` also runs after a refusal.
+    /// Loads the gear's properties, the skill sets and the elements. After a failure an alert offers another try.
     void getEquip(Callback onLoaded = {});
     /// Recomputes the player's properties and redraws the screen.
     void refreshUI();
@@ -22,11 +22,6 @@ public:
     void takeOff(Int etype);
     /// Marks the slot as one for which the bag holds a better piece.
     void showNewEquipTips(Int etype);
-
-    // The key "senior" marks the advanced-class panel.
-    void setGuideIcon(std::string_view key);
-    void removeGuideIcon(std::string_view key);
-    bool checkGuideIcon(std::string_view key) const;
 
 private:
     void create() override;

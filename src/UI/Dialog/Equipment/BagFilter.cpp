@@ -39,7 +39,8 @@ void BagFilter::onShow() {
     const auto title = [this](const std::string& button, std::string_view name, Int count) {
         ui.button(button).setTitle(fmt::format("{}*{}", name, count));
     };
-    for (const auto& [etype, name] : ConfigData::cfg_equip_etype) title(numbered("btn_type_", etype), name, bySlot[etype]);
+    for (const auto& [etype, name] : ConfigData::cfg_equip_etype)
+        title(numbered("btn_type_", etype), name, bySlot[etype]);
     for (Int star = kQualityWhite; star <= kQualityOrange; ++star) {
         title(numbered("btn_star_", star), starToText(star), byQuality[star]);
     }

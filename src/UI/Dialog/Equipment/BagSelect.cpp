@@ -140,8 +140,10 @@ void BagSelect::refreshUI() {
 
 engine::NodePtr BagSelect::makeRow(const EquipRecord& piece) {
     engine::NodePtr row = PieceRow::make(director(), tables(), piece);
-    onTap(*row, [this, eid = piece.eid] { toggle(eid); }, sound::kChangeEquip);
-    onTap(PieceRow(*row).wearButton(), [this, eid = piece.eid] { onSellBtnClick(eid); }, sound::kChangeEquip);
+    onTap(
+        *row, [this, eid = piece.eid] { toggle(eid); }, sound::kChangeEquip);
+    onTap(
+        PieceRow(*row).wearButton(), [this, eid = piece.eid] { onSellBtnClick(eid); }, sound::kChangeEquip);
     return row;
 }
 
@@ -189,7 +191,8 @@ void BagSelect::onSellBtnClick(Int eid) {
 
 void BagSelect::handOver() {
     close();
-    // SEAM(forge): by pick_.mode, with tickedPieces(): Smelt EquipRonglian(pieces); Transfer EquipChuancheng(piece pick_.subject, first or none); Devour EquipTunshi(piece pick_.subject, pieces)
+    // SEAM(forge): by pick_.mode, with tickedPieces(): Smelt EquipRonglian(pieces); Transfer EquipChuancheng(piece
+    // pick_.subject, first or none); Devour EquipTunshi(piece pick_.subject, pieces)
 }
 
 }  // namespace game

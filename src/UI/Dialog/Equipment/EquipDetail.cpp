@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "Model/BagRules.h"
+#include "Model/Formulas.h"
+#include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Common/EquipDetails.h"
 #include "UI/Common/Resize.h"
 #include "UI/Dialog/Equipment/PieceRow.h"
 #include "UI/Equip/EquipUI.h"
+#include "UI/Tutorial.h"
 
 namespace game {
 namespace {
@@ -30,7 +32,8 @@ void EquipDetail::create() {
     onTap("btn_close", leave);
     onTap(ui.nativeUI(), leave);
     onTap("btn_change", [this] { closeAndRun(doSetEquipCallback); });
-    onTap("btn_sell", [this] { equip().isEquiped() ? takeOff(equip()) : sell(equip()); }, sound::kNone);
+    onTap(
+        "btn_sell", [this] { equip().isEquiped() ? takeOff(equip()) : sell(equip()); }, sound::kNone);
     onTap("btn_lock", [this] { lock(equip()); });
     onTap("btn_enchant", [this] { enchant(); });
 
@@ -55,7 +58,6 @@ void EquipDetail::onShow(const EquipRecord& piece) {
     updateEquipInfo(tables(), shown_);
     showButtons(shown_);
     showPiece(shown_, shown_.euser == kWornByPlayer ? std::optional(user().getEquipMinUpLv()) : std::nullopt);
-    // SEAM(shell): if (user().ulv >= kEnchantingLevel && guide "enchant" is unseen) setGuideIcon("enchant")
 }
 
 void EquipDetail::onShow(const EquipRecord& piece, const std::map<Int, EquipRecord>& otherSet) {
@@ -64,7 +66,6 @@ void EquipDetail::onShow(const EquipRecord& piece, const std::map<Int, EquipReco
     updateEquipInfo(tables(), shown_);
     showButtons(shown_);
     showPiece(shown_, getEquipMinUpLvPvp(otherSet));
-    removeGuideIcon("enchant");
 }
 
 EquipRecord EquipDetail::equip() const {
@@ -77,7 +78,7 @@ void EquipDetail::showButtons(const EquipRecord& piece) {
         {"btn_change", piece.isEquiped()},
         {"btn_sell", true},
         {"btn_up", true},
-        {"btn_enchant", user().ulv >= kEnchantingLevel},
+        {"btn_enchant", user().ulv >= unlock::kEnchanting},
         {"btn_xilian", piece.star >= kQualityBlue && piece.lv >= kWorkableLevel},
         {"btn_gem", piece.lv >= kWorkableLevel},
         {"btn_sq_up", piece.isAdvEquip()},
@@ -85,6 +86,7 @@ void EquipDetail::showButtons(const EquipRecord& piece) {
         {"btn_lock", true},
     };
     for (const auto& [name, offered] : buttons) ui[name].setVisible(isOwn_ && offered);
+    get<Tutorial>().hintOn(ui["btn_enchant"], "enchant", ui["btn_enchant"].visible());
     ui.button("btn_sell").setTitle(piece.isEquiped() ? "Ablegen" : "Verkaufen ");
 }
 
@@ -137,7 +139,7 @@ void EquipDetail::startOperation(const PieceCallback& open) {
 }
 
 void EquipDetail::enchant() {
-    // SEAM(shell): while the button carries the "enchant" mark, remove it and show that guide page instead
+    if (get<Tutorial>().followOn(ui["btn_enchant"], "enchant")) return;
     startOperation([](const EquipRecord&) {});  // SEAM(forge): showDialog<EquipEnchant>(piece)
 }
 
@@ -171,19 +173,6 @@ void EquipDetail::lock(const EquipRecord& piece) {
         if (isOwn_ && shown_.eid == eid) showLock(*owned);
     };
     sendCommand("lockEquip", onSuccess(onLocked), {piece.eid});
-}
-
-void EquipDetail::setGuideIcon(std::string_view key) {
-    if (key != "enchant") return;
-    // SEAM(shell): guide mark on btn_enchant
-}
-
-void EquipDetail::removeGuideIcon(std::string_view) {
-    // SEAM(shell): guide mark on btn_enchant
-}
-
-bool EquipDetail::checkGuideIcon(std::string_view) const {
-    return false;  // SEAM(shell): guide mark on btn_enchant
 }
 
 }  // namespace game

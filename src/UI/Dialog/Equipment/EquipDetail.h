@@ -19,11 +19,6 @@ public:
     /// Shows, without any button, a piece of another player's worn set, which is given by slot.
     void onShow(const EquipRecord& piece, const std::map<Int, EquipRecord>& otherSet);
 
-    // The key "enchant" marks the enchanting button.
-    void setGuideIcon(std::string_view key);
-    void removeGuideIcon(std::string_view key);
-    bool checkGuideIcon(std::string_view key) const;
-
     // An opener sets these after showing the dialog; they stay until another replaces them.
     /// Runs after the change button has closed the dialog.
     PieceCallback doSetEquipCallback;

@@ -31,7 +31,8 @@ engine::NodePtr PieceRow::make(engine::Director& director, const ConfigData& tab
 PieceRow::PieceRow(Node& root) : ui_(root, kLayout) {}
 
 void PieceRow::reset() const {
-    for (const char* name : {"btn_sell", "chk_box", "lbl_note", "lbl_wearer", "img_marker"}) ui_[name].setVisible(false);
+    for (const char* name : {"btn_sell", "chk_box", "lbl_note", "lbl_wearer", "img_marker"})
+        ui_[name].setVisible(false);
     ui_["lbl_note"].stopActions();
 }
 
