@@ -39,9 +39,8 @@ constexpr ElementLabel kElementLabels[]{{kElementFire, "Feuer", UICommon::Red},
                                         {kElementWind, "Wind", UICommon::Purple},
                                         {kElementWater, "Wasser", UICommon::Blue3}};
 
-// The numbers of each advanced class's pictures.
+// The number of each advanced class's picture.
 constexpr FixedTable<Int, 6> kSeniorMedals{{{4, 367}, {5, 368}, {6, 369}, {7, 370}, {8, 372}, {9, 373}}};
-constexpr FixedTable<Int, 6> kSeniorIcons{{{4, 380}, {5, 381}, {6, 382}, {7, 383}, {8, 384}, {9, 385}}};
 constexpr Int kNoMedal = 389;
 constexpr Int kDarkStar = 387;
 constexpr Int kLitStar = 388;
@@ -187,8 +186,7 @@ void EquipUI::showIdentity() {
     ui.label("lbl_power").setText(numbered("Power: ", player.zhanli));
     ui.label("lbl_name").setText(fmt::format("Lv.{} {}", player.ulv, player.uname));
     ui.label("lb_job").setText(player.getJobName());
-    const Int seniorIcon = kSeniorIcons[player.senior];
-    ui.image("icon_job").setImage(seniorIcon != 0 ? picture(seniorIcon) : getUserJobIcon(player.ujob));
+    ui.image("icon_job").setImage(classIcon(player.ujob, player.senior));
 
     const Title title = player.uCheng > 0 ? getChengHao(tables(), player.uCheng) : Title{};
     ui["img_chenghao"].setVisible(title.row != nullptr);
