@@ -33,15 +33,15 @@ struct Caption {
     Vec2 position;
     Vec2 anchor{0.5, 0.5};
     double width = 0;
+    double height = 28;
 };
 constexpr Caption kLevel{kLevelTag, 25, {52, 0}};
 constexpr Caption kUpLevel{kUpLevelTag, 25, {95, 95}, {1, 1}};
 constexpr Caption kTier{kTierTag, 25, {8, 95}, {0, 1}};
 constexpr Caption kCount{kCountTag, 25, {90, 10}, {1, 0}, 84};
-constexpr Caption kItemName{kNameTag, 18, {52, -15}, {0.5, 0.5}, 116};
+constexpr Caption kItemName{kNameTag, 18, {52, -16}, {0.5, 0.5}, 116, 36};
 constexpr Caption kPlayerName{kCountTag, 25, {52, -20}, {0.5, 0.5}, 124};
 constexpr Caption kPlayerLevel{kNameTag, 25, {52, 10}};
-constexpr double kCaptionHeight = 28;
 constexpr int kCaptionOrder = 2;
 
 constexpr Vec2 kSocketsCentre{53, 20};
@@ -55,7 +55,7 @@ void setCaption(Node& slot, const Caption& caption, const std::string& text) {
     slot.removeChildByTag(caption.tag);
     if (text.empty()) return;
     Label& label = UICommon::createLabel(slot, text, caption.fontSize);
-    if (caption.width > 0 && label.size().width > caption.width) label.setSize({caption.width, kCaptionHeight});
+    if (caption.width > 0 && label.size().width > caption.width) label.setSize({caption.width, caption.height});
     label.setTag(caption.tag).setZOrder(kCaptionOrder).setAnchor(caption.anchor).setPosition(caption.position);
 }
 

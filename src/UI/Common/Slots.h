@@ -19,7 +19,7 @@ enum class ItemName { Shown, Hidden };
 /// Null gives the empty slot. `Tunshi` adds the artifact's tier.
 void setEquipImg(const ConfigData& tables, Image& slot, const EquipRecord* piece, EmptyLook empty = EmptyLook::Plus,
                  EquipMode mode = EquipMode::Normal);
-/// Item 0 gives the empty slot. The name stands below the slot and needs about 28 units of room there.
+/// Item 0 gives the empty slot. The name stands below the slot and needs about 34 units of room there.
 void setItemImg(const ConfigData& tables, Image& slot, Int itemid, Int count, ItemName name = ItemName::Shown,
                 Int quality = 0);
 void setUserItemImg(Image& slot, const PlayerBrief& player);

@@ -5,6 +5,7 @@
 #include "Model/Quality.h"
 #include "Model/Unlocks.h"
 #include "Model/User.h"
+#include "UI/AlertManager.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Common/Animations.h"
 #include "UI/Common/Slots.h"
@@ -18,6 +19,8 @@
 
 namespace game {
 namespace {
+
+constexpr double kRetrySeconds = 1;
 
 constexpr int kMarkerTag = 7778;
 constexpr int kMarkerOrder = 3;
@@ -68,19 +71,19 @@ void EquipUI::create() {
 
 void EquipUI::getEquip(Callback onLoaded) {
     // The game's entry waits for the sheet, so no failure may end the attempt.
-    const auto offerRetry = [this, onLoaded](const std::string& reason) {
-        inform("Ausrüstung laden", reason, [this, onLoaded] { getEquip(onLoaded); });
-    };
-    const auto onReply = [this, onLoaded, offerRetry](const Payload& reply) {
-        if (!succeeded(reply) && reply.at(2).isText()) return offerRetry(reply.at(2).text());
+    const Callback retry = [this, onLoaded] { getEquip(onLoaded); };
+    const auto onReply = [this, onLoaded, retry](const Payload& reply) {
+        if (!succeeded(reply) && reply.at(2).isText()) return inform("Ausrüstung laden", reply.at(2).text(), retry);
         user().copyEquipSheet(EquipSheet::from(reply.at(2)));
         refreshUI();
         if (onLoaded) onLoaded();
     };
-    const auto onUnanswered = [offerRetry] {
-        offerRetry("Der Server hat nicht geantwortet. Bitte versuche es erneut.");
-    };
-    sendCommand("getEquip", onReply, {}, {.onUnanswered = onUnanswered});
+    sendCommand("getEquip", onReply, {}, {.onUnanswered = [this, retry] { retryAfterAlert(retry); }});
+}
+
+/// The channel's own alert names the failure, where there is one.
+void EquipUI::retryAfterAlert(const Callback& retry) {
+    after(kRetrySeconds, [this, retry] { get<AlertManager>().waitsForAnswer() ? retryAfterAlert(retry) : retry(); });
 }
 
 void EquipUI::doEquip(const EquipRecord& piece, bool showChange) {
@@ -175,6 +178,7 @@ void EquipUI::showStats(const AttributeSheet& sheet) {
 
 void EquipUI::showElements() {
     ui["lbl_ele"].setVisible(user().ulv >= unlock::kElements);
+    ui["lbl_ele_locked"].setVisible(user().ulv < unlock::kElements);
     for (const auto& [element, name, color] : kElementLabels) {
         const Int level = entryOrZero(user().elementLevel, element);
         ui.label(numbered("lbl_ele", element)).setText(fmt::format("{} Lv.{}", name, level)).setColor(color);

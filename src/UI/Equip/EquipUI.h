@@ -13,7 +13,7 @@ public:
     using Screen::Screen;
 
     void onShow() { refreshUI(); }
-    /// Loads the gear's properties, the skill sets and the elements. After a failure an alert offers another try.
+    /// Loads the gear's properties, the skill sets and the elements. Tries again once a failure's alert is confirmed.
     void getEquip(Callback onLoaded = {});
     /// Recomputes the player's properties and redraws the screen.
     void refreshUI();
@@ -25,6 +25,7 @@ public:
 
 private:
     void create() override;
+    void retryAfterAlert(const Callback& retry);
     void setEquip(Int eid, Int etype, bool showChange);
     void openSlot(Int etype);
     void openPicker(Int etype, const EquipRecord* worn);

@@ -21,7 +21,7 @@ constexpr const char* kLockedText = "Ausrüstung gesperrt.";
 
 constexpr double kLowestText = 220;
 /// A longer description scrolls.
-constexpr double kHighestText = 560;
+constexpr double kHighestText = 580;
 constexpr double kControlsGap = 14;
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr const char* kLayout = "res/ui/bag-select-item.json";
-constexpr double kRoomAroundText = 28;
 constexpr double kBlinkSeconds = 1;
 
 }  // namespace
@@ -23,8 +22,12 @@ engine::NodePtr PieceRow::make(engine::Director& director, const ConfigData& tab
     engine::NodePtr root = director.layouts().load(kLayout);
     const View row(root->setName(numbered("row_", piece.eid)), kLayout);
     showPieceAndSlot(tables, row, piece);
-    const double textHeight = UICommon::showEquipDetails(tables, row["pnl_equip_props"], piece).height;
-    setHeightFromTop(*root, std::max(root->size().height, textHeight + kRoomAroundText));
+    Node& text = row["pnl_equip_props"];
+    const double rim = text.boxInParent().y;
+    const double height = std::max(text.size().height, UICommon::showEquipDetails(tables, text, piece).height);
+    setHeightFromTop(*root, height + 2 * rim);
+    setHeightFromTop(text, height);
+    setSpan(text, rim, height);
     return root;
 }
 
