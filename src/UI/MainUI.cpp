@@ -9,6 +9,7 @@
 #include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "Platform/Platform.h"
+#include "UI/Club/ClubFetch.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Shell/Buff.h"
 #include "UI/GameUI.h"
@@ -25,8 +26,6 @@ constexpr double kBadgeDelay = 0.5;
 constexpr double kExperienceGainDelay = 0.5;
 
 constexpr Int kGiftClaimable = 1;
-/// The status of "getMyClub" for a player without a club.
-constexpr Int kNoClub = 2;
 
 Color trendColor(std::optional<double> before, double now) {
     if (!before || *before == now) return UICommon::White;
@@ -145,24 +144,10 @@ void MainUI::openLeague() {
 }
 
 void MainUI::openClub() {
-    if (user().ulv < unlock::kClub) return toast("Freischaltung bei Lv12");
-    const auto open = [this](const Payload& reply) {
-        ClubState& club = get<ClubState>();
-        if (succeeded(reply)) {
-            club.setMembership(reply.at(2), reply.at(3));
-            club.chooseInfluence = reply.at(4).isSet();
-            ui["img_unsign"].setVisible(false);
-            return switchTo("clubMember");
-        }
-        if (reply.at(1).whole() != kNoClub) return toast(reply.at(2).text());
-        club.clearMembership();
-        club.clubs = reply.at(2).records<ClubBrief>();
-        club.defaultGid = reply.at(4).whole();
-        user().gid = reply.at(3).whole();
-        user().hasInfluence = user().gid != 0;
-        switchTo("clubUI");
-    };
-    sendCommand("getMyClub", open, {user().zhanli});
+    get<ClubFetch>().enterClub([this] {
+        ui["img_unsign"].setVisible(false);
+        switchTo("clubMember");
+    });
 }
 
 void MainUI::openGifts() {
@@ -207,19 +192,21 @@ void MainUI::fetchGiftBadge() {
 }
 
 void MainUI::fetchClubBadge() {
-    const auto note = [this](const Payload& reply) {
-        ClubState& club = get<ClubState>();
-        ui["img_unsign"].setVisible(succeeded(reply) && reply.at(2)["signleft"].whole() < 0);
-        if (!succeeded(reply)) {
-            if (reply.at(1).whole() == kNoClub) club.clearMembership();
-            user().cid = 0;
-            return;
-        }
-        club.setMembership(reply.at(2), reply.at(3));
-        user().cname = reply.at(3)["cname"].text();
-        user().cid = reply.at(3)["cid"].whole();
+    const auto onMember = [this](const Payload&) {
+        const ClubState& club = get<ClubState>();
+        ui["img_unsign"].setVisible(club.myclub->signleft < 0);
+        user().cname = club.sysclub->cname;
+        user().cid = club.sysclub->cid;
     };
-    sendCommand("getMyClub", note, {user().zhanli});
+    const auto onRefusal = [this] {
+        ui["img_unsign"].setVisible(false);
+        user().cid = 0;
+    };
+    const auto onNoClub = [this, onRefusal](const Payload&) {
+        get<ClubState>().clearMembership();
+        onRefusal();
+    };
+    get<ClubFetch>().fetch({onMember, onNoClub, onRefusal});
 }
 
 void MainUI::fetchFriendBadge() {
