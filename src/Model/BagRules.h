@@ -8,6 +8,8 @@ namespace game {
 inline constexpr Int kLargestBag = 200;
 inline constexpr Int kBagSlotsPerPurchase = 10;
 inline constexpr Int kBagSlotsPrice = 100;  ///< In gems.
+/// So much building material makes one piece.
+inline constexpr Int kMaterialPerPiece = 10;
 
 /// Whether the piece's level lets a player of that level, or a companion of that player, wear it.
 inline bool isWearableAt(const EquipRecord& piece, Int playerLevel) {

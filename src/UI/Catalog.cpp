@@ -9,12 +9,14 @@ namespace game {
 void listBagPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
+void listMarketPages(Catalog& catalog);
 void listShellPages(Catalog& catalog);
 
 Catalog::Catalog() {
     listBagPages(*this);
     listCommonPages(*this);
     listLoginPages(*this);
+    listMarketPages(*this);
     listShellPages(*this);
 }
 

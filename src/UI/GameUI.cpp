@@ -12,6 +12,7 @@
 #include "UI/MainHeader.h"
 #include "UI/MainUI.h"
 #include "UI/ScreenManager.h"
+#include "UI/Shop/Shop.h"
 #include "UI/Tutorial.h"
 #include "base/Log.h"
 #include "base/LoginGeneration.h"
@@ -83,6 +84,7 @@ void GameUI::onLoadUinfo(const Value& uinfo) {
 void GameUI::refreshUinfoDisplay() {
     get<MainUI>().refreshUinfoDisplay();
     get<MainHeader>().refreshUinfoDisplay();
+    get<Shop>().showPurse();
 }
 
 void GameUI::refreshSaleInfo() {

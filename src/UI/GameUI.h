@@ -28,7 +28,7 @@ public:
     /// Fetches the player-info record.
     void loadUinfo();
     void onLoadUinfo(const Value& uinfo);
-    /// Redraws the player's values on the hub and the header.
+    /// Redraws the player's values on the hub, the header and the shop.
     void refreshUinfoDisplay();
     /// Fetches the end times of the sales.
     void refreshSaleInfo();

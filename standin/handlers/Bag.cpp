@@ -58,7 +58,6 @@ Value setEquip(Call& call) {
 
 /// Builds a piece from material, or turns a ticket into a boss challenge.
 Value useItem(Call& call) {
-    constexpr Int kMaterialPerPiece = 10;
     if (call.whole(1) == kItemMaterial) {
         call.requireBagSpace();
         call.pay(kItemMaterial, kMaterialPerPiece);

@@ -15,7 +15,9 @@ void addFeatures(Router& router) {
     FEATURE(addFriends);
     FEATURE(addGifts);
     FEATURE(addGrowth);
+    FEATURE(addItems);
     FEATURE(addMaps);
+    FEATURE(addShop);
 }
 
 }  // namespace standin

@@ -6,6 +6,7 @@
 #include "Model/User.h"
 #include "UI/Common/Slots.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
+#include "UI/Dialog/Item/ItemDetail.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 
@@ -90,8 +91,8 @@ engine::NodePtr BagGrid::itemCell(const ItemEntry& entry) const {
     engine::NodePtr cell = director().layouts().load(kCellLayout);
     cell->setName(numbered("item_", entry.itemid));
     UICommon::setItemImg(tables(), View(*cell, kCellLayout).image("item_img"), entry.itemid, entry.count);
-    onTap(*cell, [] {
-        // SEAM(items): showDialog<ItemDetail> as an owned item, with entry.itemid and entry.timed
+    onTap(*cell, [this, entry] {
+        showDialog<ItemDetail>(entry.itemid, entry.timed ? ItemDetail::Source(*entry.timed) : ItemDetail::Held{});
     });
     return cell;
 }

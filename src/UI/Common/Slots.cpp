@@ -136,6 +136,10 @@ void UICommon::setItemImg(const ConfigData& tables, Image& slot, Int itemid, Int
     setCaption(slot, kItemName, name == ItemName::Shown ? item.name : "");
 }
 
+void UICommon::setItemCount(Node& slot, Int count) {
+    setCaption(slot, kCount, numbered("x", count));
+}
+
 void UICommon::setUserItemImg(Image& slot, const PlayerBrief& player) {
     setIcon(slot, getUserHeadImg(player.ujob, player.sex));
     setCaption(slot, kPlayerName, player.uname);

@@ -22,6 +22,8 @@ void setEquipImg(const ConfigData& tables, Image& slot, const EquipRecord* piece
 /// Item 0 gives the empty slot. The name stands below the slot and needs about 34 units of room there.
 void setItemImg(const ConfigData& tables, Image& slot, Int itemid, Int count, ItemName name = ItemName::Shown,
                 Int quality = 0);
+/// Rewrites only the count, which may be 0.
+void setItemCount(Node& slot, Int count);
 void setUserItemImg(Image& slot, const PlayerBrief& player);
 
 }  // namespace UICommon
