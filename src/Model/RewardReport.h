@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Model/Colors.h"
+#include "Model/FightRecord.h"
+#include "engine/TextRun.h"
+
+namespace game {
+
+struct ConfigData;
+
+/// What differs between the places that list drops and chests. The formats take the amount.
+struct RewardWording {
+    engine::Color plain = UICommon::White;
+    const char* keptPrefix = "Du erhälst: ";
+    const char* soldSeparator = ",";
+    const char* soldGold = "Du erhälst: Gold*{}.";
+    const char* soldEssence = "Du erhälst: Essenz*{}";
+    engine::Color essence = UICommon::Blue2;
+    engine::Color chestContent = UICommon::GreenE;
+};
+
+/// Whether a stack of a fight's loot is shown and credited.
+bool isKnownLoot(const ConfigData& tables, const ItemStack& stack);
+
+/// Writes a report of rewards run by run. It credits nothing.
+class RewardReport {
+public:
+    explicit RewardReport(const ConfigData& tables, const RewardWording& wording = {})
+        : tables_(tables), wording_(wording) {}
+
+    RewardReport& add(std::string text) { return add(std::move(text), wording_.plain); }
+    RewardReport& add(std::string text, engine::Color color);
+    /// Writes the amount into the format, or nothing when it is 0.
+    RewardReport& addUnlessZero(const char* format, Int amount, engine::Color color);
+
+    RewardReport& addDrops(const std::vector<EquipDrop>& drops);
+    RewardReport& addItems(const std::vector<ItemStack>& items);
+    /// Nothing when none was found. Throws for an id that is no chest.
+    RewardReport& addChest(const ChestFind& chest);
+    /// One line for several chests of a kind whose keys were missing.
+    RewardReport& addLockedChests(Int box, Int count);
+
+    const engine::TextRuns& runs() const { return runs_; }
+
+private:
+    void addSale(const EquipDrop& drop);
+    RewardReport& addMissingKey(const ChestFind& chest);
+
+    const ConfigData& tables_;
+    RewardWording wording_;
+    engine::TextRuns runs_;
+};
+
+}  // namespace game

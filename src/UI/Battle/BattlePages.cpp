@@ -1,0 +1,16 @@
+#include "UI/Battle/BattleUI.h"
+#include "UI/Battle/Map.h"
+#include "UI/Catalog.h"
+#include "UI/Dialog/Battle/BossFall.h"
+#include "UI/Dialog/Battle/InfoDialogBattleOffline.h"
+
+namespace game {
+
+void listBattlePages(Catalog& catalog) {
+    catalog.add<BattleUI>("battleUI");
+    catalog.add<Map>("mapUI");
+    catalog.add<BossFall>("BossFall");
+    catalog.add<InfoDialogBattleOffline>("InfoDialogBattleOffline");
+}
+
+}  // namespace game
