@@ -7,6 +7,7 @@ namespace game {
 
 // Each feature lists its own pages, in a file beside them.
 void listBagPages(Catalog& catalog);
+void listBattlePages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
@@ -14,6 +15,7 @@ void listShellPages(Catalog& catalog);
 
 Catalog::Catalog() {
     listBagPages(*this);
+    listBattlePages(*this);
     listCommonPages(*this);
     listLoginPages(*this);
     listMarketPages(*this);

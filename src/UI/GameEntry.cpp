@@ -5,6 +5,8 @@
 
 #include "Model/Unlocks.h"
 #include "Model/User.h"
+#include "UI/Battle/BattleUI.h"
+#include "UI/Battle/Map.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Catalog.h"
 #include "UI/Equip/EquipUI.h"
@@ -96,10 +98,10 @@ void GameEntry::requestGear() {
 
 void GameEntry::startGame() {
     createScreens({"partnerUI", "gvgUI"});
-    // SEAM(battle): get<Map>().GetMapInfo();
+    get<Map>().GetMapInfo();
     // SEAM(partner): get<PartnerUI>().onShow();
     switchTo<MainUI>();
-    // SEAM(battle): get<BattleUI>().startNextBattle();
+    get<BattleUI>().startNextBattle();
     setProgress(kDonePercent);
     after(kAutoUiDelay, [this] { showAutoUI(); });
 }

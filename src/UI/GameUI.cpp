@@ -3,6 +3,7 @@
 #include "Model/ClubState.h"
 #include "Model/User.h"
 #include "Platform/Platform.h"
+#include "UI/Battle/BattleUI.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/BroadcastBanner.h"
 #include "UI/DialogManager.h"
@@ -32,7 +33,7 @@ void GameUI::doExitGame() {
 
 void GameUI::tearDown() {
     get<LoginGeneration>().end();
-    // SEAM(battle): get<BattleUI>().stopAndExit();
+    get<BattleUI>().stopAndExit();
     get<DialogManager>().doCleanup();
     get<ScreenManager>().releaseAll();
     get<MainBtn>().release();
@@ -47,7 +48,7 @@ void GameUI::tearDown() {
 void GameUI::onActive() {
     if (user().uid == 0) return;
     loadUinfo();
-    // SEAM(battle): if (running_) get<BattleUI>().onDeviceActive();
+    if (running_) get<BattleUI>().onDeviceActive();
 }
 
 void GameUI::onDeactive() const {
@@ -108,7 +109,7 @@ void GameUI::addUserExp(Int experience) {
     loadUinfo();
     refreshSaleInfo();
     if (user().ulv >= user().getMaxUlv()) return;
-    // SEAM(battle): get<BattleUI>().appendText({RTE(fmt::format("Du hast lv. erreicht{}", user().ulv + 1))});
+    get<BattleUI>().appendText({RTE(fmt::format("Du hast lv. erreicht{}", user().ulv + 1))});
 }
 
 void GameUI::addUserSeniorExp(Int experience) {

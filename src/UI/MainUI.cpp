@@ -9,6 +9,7 @@
 #include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "Platform/Platform.h"
+#include "UI/Battle/Map.h"
 #include "UI/Club/ClubFetch.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Shell/Buff.h"
@@ -100,7 +101,7 @@ void MainUI::refreshTime() {
 void MainUI::setBattleRate(double rate) {
     const Color color = trendColor(std::exchange(battleWinRate_, rate), rate);
     ui.label("lbl_rate").setText(fmt::format("Sieg: {}%", wholePart(rate))).setColor(color);
-    const Int mapid = 0;  // SEAM(battle): get<Map>().mapid
+    const Int mapid = get<Map>().mapid;
     if (const MapRow* map = tables().cfg_map.find(mapid)) ui.label("lbl_map").setText("Karte: " + map->mname);
 }
 

@@ -7,6 +7,7 @@
 #include "UI/Battle/Map.h"
 #include "UI/Battle/QuickBattle.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Tutorial.h"
 
 namespace game {
 namespace {
@@ -37,12 +38,14 @@ void BattleUI::create() {
     for (const char* button : {"button_battleSet", "button_chat_setup"}) {
         onTap(button, [this] { showDialog("BattleSet"); });
     }
+    get<Tutorial>().attach("map", ui["button_changemap"]);
+    get<Tutorial>().attach("quickbattle", ui["button_quick_battle"]);
     onTap("button_changemap", [this] {
         switchTo<Map>();
-        GUIDE_MAP
+        get<Tutorial>().follow("map");
     });
     onTap("button_quick_battle", [this] {
-        GUIDE_QUICK
+        get<Tutorial>().removeGuideIcon("quickbattle");
         get<QuickBattle>().offer();
     });
     onTap("btn_chat", [this] { switchChatMode(!inChatMode_); });

@@ -42,7 +42,6 @@ public:
 
 private:
     void create() override;
-    void released() override { stopAndExit(); }
 
     void queue(const FightRequest& request, const std::string& announcement);
     void switchChatMode(bool on);

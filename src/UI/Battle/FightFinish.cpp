@@ -13,6 +13,7 @@
 #include "UI/DialogManager.h"
 #include "UI/GameUI.h"
 #include "UI/MainUI.h"
+#include "UI/Tutorial.h"
 
 namespace game {
 namespace {

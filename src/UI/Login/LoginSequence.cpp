@@ -6,6 +6,7 @@
 #include "Model/ServerClock.h"
 #include "Model/User.h"
 #include "Platform/Platform.h"
+#include "UI/Battle/Map.h"
 #include "UI/Dialog/Account/ChoseAccounts.h"
 #include "UI/GameUI.h"
 #include "UI/Login/ChooseJob.h"
@@ -77,7 +78,7 @@ void LoginSequence::logInCharacter(Int loginUid, const std::string& uidkey) {
 
 void LoginSequence::onLoggedIn(Int loginUid, const Value& uinfo) {
     get<GameUI>().onLoadUinfo(uinfo);
-    // SEAM(battle): get<Map>().mapid = uinfo["nowmid"].whole();
+    get<Map>().mapid = uinfo["nowmid"].whole();
     user().uid = loginUid;
     loggedInGeneration_ = get<LoginGeneration>().current();
     measureServerClock();

@@ -1,0 +1,50 @@
+#include "tests/walk/Walk.h"
+
+namespace game {
+namespace {
+
+/// Lets time pass, second by second, until the condition holds.
+void waitUntil(Walk& walk, const std::function<bool()>& reached) {
+    for (int second = 0; second < 120 && !reached(); ++second) walk.wait(1);
+    ASSERT_TRUE(reached());
+}
+
+TOUR(Battle, "battleUI", "mapUI", "BossFall", "InfoDialogBattleOffline") {
+    playAs("veteran");
+    tap("btn_battle");
+    wait(2.9);
+    look("fight");
+    tap("button_quick_battle");
+    look("quick-question");
+    tap("btn_yes");
+    look("quick-report");
+    tap("btn_close");
+    tap("btn_chat");
+    look("chat");
+    tap("btn_chat");
+
+    tap("button_changemap");
+    look("maps");
+    tap("map_list/#1/btn_pkBoss");
+    look("sweep");
+    tap("btn_ok");
+    tap(fmt::format("map_list/#{}/btn_pkBoss", user().umid));
+    waitUntil(*this, [&] { return shown("lbl_time"); });
+    look("rest");
+    waitUntil(*this, [&] { return isOpen("BossFall"); });
+    look("boss");
+}
+
+TOUR(FirstFight, "battleUI", "mapUI") {
+    playAs("Neuling");
+    tap("btn_battle");
+    tap("btn_close");
+    waitUntil(*this, [&] { return shown("lbl_time"); });
+    look("rest");
+    tap("button_changemap");
+    tap("btn_close");
+    look("maps");
+}
+
+}  // namespace
+}  // namespace game
