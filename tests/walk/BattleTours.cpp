@@ -27,7 +27,7 @@ TOUR(Battle, "battleUI", "mapUI", "BossFall", "InfoDialogBattleOffline") {
     look("maps");
     tap("map_list/#1/btn_pkBoss");
     look("sweep");
-    tap("btn_ok");
+    tap("btn_close");
     tap(fmt::format("map_list/#{}/btn_pkBoss", user().umid));
     waitUntil(*this, [&] { return shown("lbl_time"); });
     look("rest");
