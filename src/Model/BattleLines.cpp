@@ -38,14 +38,14 @@ TextRuns useLine(const Words& words, const TextRun& skill, Effect effect, std::s
     const TextRun uses{" Verwend. "};
     const TextRun against{" gegen "};
     const auto hit = [&](std::string_view ending) {
-        return TextRuns{words.turn,   words.actor, uses,         skill,
-                        against,      words.target, {" fügt "}, words.amount,
-                        {std::string(ending)}};
+        return TextRuns{words.turn,   words.actor,          uses, skill, against, words.target, {" fügt "},
+                        words.amount, {std::string(ending)}};
     };
     switch (effect) {
         case Effect::Critical: return hit(" Schaden (kritisch)");
         case Effect::Miss: return hit(" Schaden (Miss)");
-        case Effect::Heal: return {turn, actor, uses, skill, {"nach"}, target, {" und stellt wieder her "}, amount, {" LP"}};
+        case Effect::Heal:
+            return {turn, actor, uses, skill, {"nach"}, target, {" und stellt wieder her "}, amount, {" LP"}};
         case Effect::Suffered: return {turn, actor, uses, skill, {"nehmen"}, amount, {std::string(damageEnding)}};
         case Effect::None: return {turn, actor, against, target, uses, skill};
         case Effect::ManaGain: return {turn, actor, uses, skill, {"Antworten"}, amount, {" MP"}};

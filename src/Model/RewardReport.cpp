@@ -4,7 +4,6 @@
 
 #include "Model/ConfigData.h"
 #include "Model/EquipText.h"
-#include "Model/Quality.h"
 
 namespace game {
 
@@ -28,13 +27,13 @@ RewardReport& RewardReport::addDrops(const std::vector<EquipDrop>& drops) {
             continue;
         }
         add(wording_.keptPrefix);
-        add("[" + getEquipName(tables_, *drop.kept) + "]", starToColor(drop.kept->star)).add("\n");
+        add("[" + getEquipName(tables_, *drop.kept) + "]", wording_.qualityColor(drop.kept->star)).add("\n");
     }
     return *this;
 }
 
 void RewardReport::addSale(const EquipDrop& drop) {
-    add("Verkaufen ").add(starToText(drop.quality) + " Ausrüstung", starToColor(drop.quality));
+    add("Verkaufen ").add(starToText(drop.quality) + " Ausrüstung", wording_.qualityColor(drop.quality));
     add(wording_.soldSeparator).add(fmt::format(fmt::runtime(wording_.soldGold), drop.gold), UICommon::Purple2);
     add(wording_.soldSeparator);
     if (drop.essence != 0) addUnlessZero(wording_.soldEssence, drop.essence, wording_.essence).add("\n");
@@ -50,7 +49,7 @@ RewardReport& RewardReport::addItems(const std::vector<ItemStack>& items) {
 
 RewardReport& RewardReport::addChest(const ChestFind& chest) {
     if (!chest.found()) return *this;
-    const engine::Color color = starToColor(chest.quality());
+    const engine::Color color = wording_.qualityColor(chest.quality());
     add("Entdeckt: ").add(tables_.itemName(chest.box), color);
     if (!chest.opened()) return addMissingKey(chest);
     add(" Verwend. ").add(tables_.itemName(chest.key()), color).add(" Du hast: ");
@@ -59,12 +58,12 @@ RewardReport& RewardReport::addChest(const ChestFind& chest) {
 
 RewardReport& RewardReport::addLockedChests(Int box, Int count) {
     const ChestFind chest{.box = box};
-    add("Entdeckt: ").add(fmt::format("{}*{}", tables_.itemName(box), count), starToColor(chest.quality()));
+    add("Entdeckt: ").add(fmt::format("{}*{}", tables_.itemName(box), count), wording_.qualityColor(chest.quality()));
     return addMissingKey(chest);
 }
 
 RewardReport& RewardReport::addMissingKey(const ChestFind& chest) {
-    add(", aber nicht ").add(tables_.itemName(chest.key()), starToColor(chest.quality()));
+    add(", aber nicht ").add(tables_.itemName(chest.key()), wording_.qualityColor(chest.quality()));
     return add(" zur Hand. Sei nächstes Mal vorbereitet.\n");
 }
 

@@ -2,6 +2,7 @@
 
 #include "Model/Colors.h"
 #include "Model/FightRecord.h"
+#include "Model/Quality.h"
 #include "engine/TextRun.h"
 
 namespace game {
@@ -17,6 +18,7 @@ struct RewardWording {
     const char* soldEssence = "Du erhälst: Essenz*{}";
     engine::Color essence = UICommon::Blue2;
     engine::Color chestContent = UICommon::GreenE;
+    engine::Color (*qualityColor)(Int quality) = starToColor;
 };
 
 /// Whether a stack of a fight's loot is shown and credited.

@@ -5,9 +5,9 @@
 
 #include "Model/Unlocks.h"
 #include "Model/User.h"
+#include "UI/Bag/BagUI.h"
 #include "UI/Battle/BattleUI.h"
 #include "UI/Battle/Map.h"
-#include "UI/Bag/BagUI.h"
 #include "UI/Catalog.h"
 #include "UI/Equip/EquipUI.h"
 #include "UI/GameArea.h"

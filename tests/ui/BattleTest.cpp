@@ -20,19 +20,19 @@ struct Fight {
 
     std::string reply() const {
         return fmt::format(
-            R"([1,{{"type":"{}",{},"log":[{},[[{{"name":"x","lv":50,"hp":200,"mp":100}}],[{}]],{},{}]}}])", type, fields,
-            result, enemy, turns, rewards);
+            R"([1,{{"type":"{}",{},"log":[{},[[{{"name":"x","lv":50,"hp":200,"mp":100}}],[{}]],{},{}]}}])", type,
+            fields, result, enemy, turns, rewards);
     }
 };
 
-/// The player info is never answered, so the counters show what the client credits itself.
+/// The player info is always refused, so the counters show what the client credits itself.
 class BattleTest : public GameTest {
 protected:
     void enterBattle() {
         for (const char* command : {"pvp", "pvb", "pvt", "pvpFriend"}) server.hold(command);
         server.on("getMapAllInfo", "[1,[]]");
         enterGame();
-        server.hold("getUinfo");
+        server.on("getUinfo", "[0]");
         switchTo("battleUI");
         user().ulvExpMax = 1000;
         wait(0.25);
@@ -213,7 +213,7 @@ TEST_F(BattleTest, AReturnToTheForegroundCreditsEveryBookedFightOnce) {
     const auto goldWon = [&] { return user().ucoin - 1000000; };
     comeBack();
     comeBack();
-    answer("pve", Fight{.rewards = "0,1,{},0,0"}.reply());
+    answer("pve", Fight{.turns = R"([[{"log":["1,10,1,20,1,1","1,10,1,20,1,59"]}]])", .rewards = "0,1,{},0,0"}.reply());
     server.answerWith("pve", {});
     wait(1);
     EXPECT_EQ(lastBlock(), "Willkommen zurück");
@@ -221,7 +221,7 @@ TEST_F(BattleTest, AReturnToTheForegroundCreditsEveryBookedFightOnce) {
     answer("pve", Fight{.rewards = "0,10,{},0,0"}.reply());
     comeBack();
     EXPECT_EQ(goldWon(), 10);
-    wait(2);
+    wait(3);
     EXPECT_EQ(goldWon(), 11);
     EXPECT_EQ(server.sent("pve").size(), 2u);
 
@@ -330,7 +330,7 @@ TEST_F(BattleTest, ABossVictoryOpensTheNextMapEvenAcrossAQuickBattle) {
     tap("btn_close");
 
     wait(1);
-    EXPECT_EQ(text("pnl_txt"), "Erf+5Gold+6Edelsteine * 20\nDu erhälst: [Lv10 Waldschwert]\n");
+    EXPECT_EQ(text("pnl_txt"), "Erf+5 Gold+6 Edelsteine * 20\nDu erhälst: [Lv10 Waldschwert]\n");
     EXPECT_EQ(std::tuple(user().uexp, user().ug, user().umid), std::tuple(45, 5020, 4));
     EXPECT_EQ(text("lbl_map"), "Wolfsschlucht");
     EXPECT_TRUE(shown("btn_tips"));
@@ -376,7 +376,8 @@ TEST_F(BattleTest, ATicketOrAPurchaseAllowsOneMoreBoss) {
     setBag("[]", R"([{"itemid":11,"count":1}])");
     enterBattle();
     server.on("useItem", "[1]");
-    server.on("pvbQuick", Fight{.rewards = R"(5,6,[[2,1,8,0]],0,0,[{"itemid":10,"count":2}],7)", .fields = R"("box":31)"}.reply());
+    server.on("pvbQuick",
+              Fight{.rewards = R"(5,6,[[2,1,8,0]],0,0,[{"itemid":10,"count":2}],7)", .fields = R"("box":31)"}.reply());
     tap("button_changemap");
     tap("map_list/#4/btn_pkBoss");
     EXPECT_EQ(alert(), "Hinweis: Du hast 1 Boss Ticket(s) übrig. Willst Du einen neuen jetzt benutzen?");

@@ -49,8 +49,10 @@ void BattleUI::create() {
         get<QuickBattle>().offer();
     });
     onTap("btn_chat", [this] { switchChatMode(!inChatMode_); });
-    // SEAM(tower): a tap on btn_battle_statistics makes or flips the panel; its figures are BattleLoop::battleStatisticsData
-    // SEAM(chat): make the chat panel on ui.part("pnl_chat")
+    // SEAM(tower): in place of the next line, a tap makes or flips the panel (BattleLoop::battleStatisticsData)
+    ui["btn_battle_statistics"].setEnabled(false);
+    // SEAM(chat): in place of the next line, make the chat panel on ui.part("pnl_chat")
+    for (const char* button : {"btn_do_send", "button_chat_channel"}) ui[button].setEnabled(false);
     switchChatMode(false);
     get<BattleLoop>().start();
 }

@@ -18,12 +18,22 @@
 namespace game {
 namespace {
 
+constexpr Color kGreenInk{16, 140, 16};
+constexpr Color kOrangeInk{214, 104, 0};
+
+/// The bright green and orange of the qualities cannot be read on parchment.
+Color qualityInk(Int quality) {
+    if (quality == kQualityGreen) return kGreenInk;
+    return quality == kQualityOrange ? kOrangeInk : starToColor(quality);
+}
+
 constexpr RewardWording kOnParchment{.plain = engine::kBlack,
                                      .keptPrefix = "Du erhälst:",
                                      .soldSeparator = "\n",
                                      .soldGold = "Gold erhalten:{}",
                                      .soldEssence = "Essenz erhalten:{}",
-                                     .chestContent = engine::kBlack};
+                                     .chestContent = engine::kBlack,
+                                     .qualityColor = qualityInk};
 
 }  // namespace
 
@@ -74,7 +84,8 @@ void FightFinish::followUp(const FightRecord& record, [[maybe_unused]] Int targe
         --user().pvp;
         // SEAM(market): get<PvpUI>().getPvp()
     }
-    // SEAM(tower): for FightType::Friend showDialog<PvfResult>(record, target); for Tower get<SkyTower>().getTowerInfo()
+    // SEAM(tower): for FightType::Friend showDialog<PvfResult>(record, target); for Tower
+    // get<SkyTower>().getTowerInfo()
 }
 
 void FightFinish::followBossFight(const FightRecord& record) const {

@@ -17,7 +17,8 @@ constexpr double kPulseSeconds = 1;
 void RestDisplay::show(Int secondsLeft, const char* queuedBadge) {
     if (secondsLeft <= 0) {
         clear();
-        addSign("res/ui/images/img_204.png", kCallToArmsOffset).run(action::sequence({poppingUp(), action::removeSelf()}));
+        addSign("res/ui/images/img_204.png", kCallToArmsOffset)
+            .run(action::sequence({poppingUp(), action::removeSelf()}));
         return;
     }
     screen_["img_stat"].setVisible(false);

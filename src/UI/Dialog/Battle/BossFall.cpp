@@ -36,9 +36,9 @@ void BossFall::onShow(const BattleLog& log, const ChestFind& chest) {
 TextRuns BossFall::rewardRuns(const Spoils& spoils, const ChestFind& chest) const {
     return RewardReport(tables(), kWording)
         .add(fmt::format("Erf+{}", spoils.exp), UICommon::Purple)
-        .add(fmt::format("Gold+{}", spoils.gold), UICommon::Purple2)
-        .addUnlessZero("Essenz+{}", spoils.essence, UICommon::Blue3)
-        .addUnlessZero("Edelsteine * {}", spoils.gems, UICommon::Blue3)
+        .add(fmt::format(" Gold+{}", spoils.gold), UICommon::Purple2)
+        .addUnlessZero(" Essenz+{}", spoils.essence, UICommon::Blue3)
+        .addUnlessZero(" Edelsteine * {}", spoils.gems, UICommon::Blue3)
         .add("\n")
         .addDrops(spoils.drops)
         .addChest(chest)
