@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "UI/Battle/BattleLoop.h"
 #include "engine/Resources.h"
 #include "tests/standin/Visitor.h"
 
@@ -57,7 +58,17 @@ void PlayTest::playAs(const std::string& account) {
     reachHub();
 }
 
+void PlayTest::stopFights() {
+    server.hold("pve");
+    if (!account_.empty()) finishFight();
+}
+
+void PlayTest::finishFight() {
+    while (get<BattleLoop>().isPlaying()) wait(1);
+}
+
 void PlayTest::expectHoldingsMatchLedger() {
+    finishFight();
     EXPECT_EQ(user().ucoin, ledger().ucoin) << "gold";
     EXPECT_EQ(user().ug, ledger().ug) << "gems";
     EXPECT_EQ(countsOf(user().userItems, user().s1), countsOf(ledger().items, ledger().s1));

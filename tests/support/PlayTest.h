@@ -16,11 +16,13 @@ public:
     /// is taken.
     void playAs(const std::string& account = "veteran");
     /// Ends the endless fights after the one under way, so that the holdings stand still.
-    void stopFights() { server.hold("pve"); }
+    void stopFights();
+    /// Lets the fight under way, if any, be played to its end and credited.
+    void finishFight();
 
     /// The server's side of the character being played.
     standin::Character& ledger() { return standin->character(account_); }
-    /// Gold, gems, items and pieces are the same on both sides.
+    /// Gold, gems, items and pieces are the same on both sides, once the fight under way is over.
     void expectHoldingsMatchLedger();
 
     std::unique_ptr<standin::Server> standin;

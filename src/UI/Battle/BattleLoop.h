@@ -30,6 +30,8 @@ public:
     void queue(const FightRequest& request) { queued_ = request; }
     /// Cuts short whatever is going on and asks for a new fight.
     void resume();
+    /// The server has booked such a fight, and the client has not yet credited it.
+    bool isPlaying() const { return state_ == State::Playing; }
 
     /// Shows what comes with a record besides its fight: a report, the statistics.
     void readExtras(const FightRecord& record);
