@@ -29,10 +29,10 @@ public:
         enter<T>(std::move(name), [](Context& context) -> Page& { return context.get<T>(); });
     }
 
-    /// Lists one of several dialogs of the same class, made from the context and its row of a table.
-    template <class T, class Row>
-    void addVariant(const std::string& name, const Row& row) {
-        enter<T>(name, [name, row](Context& context) -> Page& { return context.variant<T>(name, row); });
+    /// Lists one of several dialogs of the same class, made from the context and its rows of tables.
+    template <class T, class... Rows>
+    void addVariant(const std::string& name, const Rows&... rows) {
+        enter<T>(name, [name, rows...](Context& context) -> Page& { return context.variant<T>(name, rows...); });
     }
 
     // Each throws when nothing is listed so.

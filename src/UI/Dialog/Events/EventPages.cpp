@@ -1,0 +1,18 @@
+#include "UI/Catalog.h"
+#include "UI/Dialog/Events/ActivityList.h"
+
+namespace game {
+
+// One line for each family of this folder, in alphabetical order. The macro declares the function and calls it.
+#define FAMILY(list)     \
+    void list(Catalog&); \
+    list(catalog)
+
+void listEventPages(Catalog& catalog) {
+    catalog.add<ActivityList>("ActivityList");
+    FAMILY(listAnnouncements);
+    FAMILY(listMonthCardGems);
+    FAMILY(listWelcomeGift);
+}
+
+}  // namespace game

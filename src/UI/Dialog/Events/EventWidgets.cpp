@@ -1,0 +1,58 @@
+#include "UI/Dialog/Events/EventWidgets.h"
+
+#include "Model/ConfigData.h"
+#include "UI/Common/Animations.h"
+#include "UI/Common/Slots.h"
+#include "UI/Common/Widgets.h"
+
+namespace game {
+namespace {
+
+constexpr int kGlowTag = 10000;
+constexpr Vec2 kOnEdge{0.01, 1};
+
+std::string picturePath(const ConfigData& tables, const ItemStack& reward) {
+    if (!reward.preview) return itemIcon(tables, reward.itemid);
+    const EquipRow* row = tables.cfg_equip.find(reward.preview->eid);
+    return row ? fmt::format("res/equip/{}.png", row->picindex) : "";
+}
+
+}  // namespace
+
+std::string rewardText(const ConfigData& tables, const ItemStack& reward) {
+    return fmt::format("{}*{}", tables.cfg_item.orBlank(reward.itemid).name, reward.count);
+}
+
+void showRewardPicture(const ConfigData& tables, Image& picture, const ItemStack& reward) {
+    UICommon::loadExternalTexture(picture, picturePath(tables, reward));
+    setArtifactGlow(picture, reward.preview && reward.preview->advp > 0);
+}
+
+void showRewards(const ConfigData& tables, const View& view, const std::vector<ItemStack>& rewards,
+                 std::string_view pictureStem, std::string_view labelStem) {
+    for (Int number = 1; view.find(numbered(pictureStem, number)); ++number) {
+        Image& picture = view.image(numbered(pictureStem, number));
+        const bool filled = number <= std::ssize(rewards);
+        picture.parent()->setVisible(filled);
+        view.label(numbered(labelStem, number)).setText(filled ? rewardText(tables, rewards[number - 1]) : "");
+        if (filled) showRewardPicture(tables, picture, rewards[number - 1]);
+    }
+}
+
+std::string tierBadge(TierState state) {
+    if (state == TierState::Claimed) return "res/ui/img_activity/images_23_07.png";
+    if (state == TierState::Claimable) return "res/ui/img_activity/images_23_06.png";
+    return "res/ui/img_activity/images_23_05.png";
+}
+
+void setArtifactGlow(Node& picture, bool glowing) {
+    if (!glowing) return picture.removeChildByTag(kGlowTag);
+    if (!picture.childByTag(kGlowTag)) UICommon::createAnimation(picture, kArtifactGlow).setTag(kGlowTag);
+}
+
+engine::Action cardFlip(std::function<void()> showFace) {
+    return action::sequence({action::scaleTo(kHalfFlipSeconds, kOnEdge), action::call(std::move(showFace)),
+                             action::scaleTo(kHalfFlipSeconds, 1.0)});
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Model/ItemStack.h"
+#include "UI/View.h"
+
+/// What the pages of several events draw alike.
+namespace game {
+
+struct ConfigData;
+
+/// "Gold*500"
+std::string rewardText(const ConfigData& tables, const ItemStack& reward);
+/// Shows an item, a rune, or the piece of a preview with its glow. An unknown one leaves the old picture.
+void showRewardPicture(const ConfigData& tables, Image& picture, const ItemStack& reward);
+/// Fills the pictures and labels numbered from 1, as far as the layout has them. Each picture stands in a frame, which
+/// is hidden when there is no reward for it.
+void showRewards(const ConfigData& tables, const View& view, const std::vector<ItemStack>& rewards,
+                 std::string_view pictureStem, std::string_view labelStem);
+
+enum class TierState { Unreached, Claimable, Claimed };
+/// The badge of a tier or milestone, 130 by 40.
+std::string tierBadge(TierState state);
+
+/// A glow that is there already goes on without a jump.
+void setArtifactGlow(Node& picture, bool glowing);
+
+inline constexpr double kHalfFlipSeconds = 0.3;
+/// Turns a card over; `showFace` runs when it stands on edge.
+engine::Action cardFlip(std::function<void()> showFace);
+
+}  // namespace game

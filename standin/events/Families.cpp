@@ -1,0 +1,15 @@
+#include "standin/events/Events.h"
+
+namespace standin {
+
+// One line for each family of this folder, in alphabetical order. The macro declares the function and calls it.
+#define FAMILY(add)    \
+    void add(Events&); \
+    add(events)
+
+void addEvents(Router& router) {
+    Events events(router);
+    FAMILY(addSimplePages);
+}
+
+}  // namespace standin
