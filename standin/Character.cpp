@@ -62,6 +62,7 @@ void Character::pay(Int itemid, Int amount) {
     const Int fromReserve = itemid == kItemEssence ? std::max(amount - entryOrZero(items, itemid), Int{0}) : 0;
     s1 -= fromReserve;
     add(itemid, fromReserve - amount);
+    if (itemid == kItemGems) dailyCounters[kGemsSpent] += amount;
 }
 
 void Character::addVipProgress(Int gems) {

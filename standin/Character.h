@@ -14,6 +14,8 @@
 namespace standin {
 
 inline constexpr Int kStartingBagSize = 50;
+/// The daily counter of the gems paid.
+inline constexpr const char* kGemsSpent = "gemsSpent";
 
 /// Free-form state by the name of its feature.
 using States = std::map<std::string, Value>;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Model/User.h"
-#include "UI/BagUI.h"
+#include "UI/Bag/BagUI.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Events/ActivityList.h"
 #include "UI/GameUI.h"

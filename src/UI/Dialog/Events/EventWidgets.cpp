@@ -19,7 +19,7 @@ std::string picturePath(const ConfigData& tables, const ItemStack& reward) {
 
 }  // namespace
 
-std::string rewardText(const ConfigData& tables, const ItemStack& reward) {
+std::string rewardCaption(const ConfigData& tables, const ItemStack& reward) {
     return fmt::format("{}*{}", tables.cfg_item.orBlank(reward.itemid).name, reward.count);
 }
 
@@ -34,7 +34,7 @@ void showRewards(const ConfigData& tables, const View& view, const std::vector<I
         Image& picture = view.image(numbered(pictureStem, number));
         const bool filled = number <= std::ssize(rewards);
         picture.parent()->setVisible(filled);
-        view.label(numbered(labelStem, number)).setText(filled ? rewardText(tables, rewards[number - 1]) : "");
+        view.label(numbered(labelStem, number)).setText(filled ? rewardCaption(tables, rewards[number - 1]) : "");
         if (filled) showRewardPicture(tables, picture, rewards[number - 1]);
     }
 }

@@ -9,7 +9,7 @@ namespace game {
 struct ConfigData;
 
 /// "Gold*500"
-std::string rewardText(const ConfigData& tables, const ItemStack& reward);
+std::string rewardCaption(const ConfigData& tables, const ItemStack& reward);
 /// Shows an item, a rune, or the piece of a preview with its glow. An unknown one leaves the old picture.
 void showRewardPicture(const ConfigData& tables, Image& picture, const ItemStack& reward);
 /// Fills the pictures and labels numbered from 1, as far as the layout has them. Each picture stands in a frame, which

@@ -4,7 +4,7 @@
 #include "Model/EquipText.h"
 #include "Model/Formulas.h"
 #include "Model/Quality.h"
-#include "UI/BagUI.h"
+#include "UI/Bag/BagUI.h"
 
 namespace game {
 

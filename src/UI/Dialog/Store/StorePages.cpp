@@ -1,0 +1,12 @@
+#include "UI/Catalog.h"
+#include "UI/Dialog/Store/Charge.h"
+#include "UI/Dialog/Store/ChargeLarge.h"
+
+namespace game {
+
+void listStorePages(Catalog& catalog) {
+    catalog.add<Charge>("Charge");
+    catalog.add<ChargeLarge>("ChargeLarge");
+}
+
+}  // namespace game
