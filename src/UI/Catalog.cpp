@@ -8,18 +8,24 @@ namespace game {
 // Each feature lists its own pages, in a file beside them.
 void listBagPages(Catalog& catalog);
 void listBattlePages(Catalog& catalog);
+void listArenaPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
+void listEventPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
 void listShellPages(Catalog& catalog);
+void listStorePages(Catalog& catalog);
 
 Catalog::Catalog() {
     listBagPages(*this);
     listBattlePages(*this);
+    listArenaPages(*this);
     listCommonPages(*this);
+    listEventPages(*this);
     listLoginPages(*this);
     listMarketPages(*this);
     listShellPages(*this);
+    listStorePages(*this);
 }
 
 void CatalogEntry::requireNoArguments() const {

@@ -10,6 +10,7 @@
 #include "UI/Battle/Map.h"
 #include "UI/Catalog.h"
 #include "UI/Equip/EquipUI.h"
+#include "UI/Dialog/Events/ActivityList.h"
 #include "UI/GameArea.h"
 #include "UI/GameUI.h"
 #include "UI/MainBtn.h"
@@ -109,7 +110,7 @@ void GameEntry::startGame() {
 void GameEntry::showAutoUI() {
     // The overlay goes first, so that an error below cannot leave it standing.
     release();
-    // SEAM(events): showDialog<ActivityList>("ad");
+    showDialog<ActivityList>("ad");
     get<Sounds>().applyMusicSetting();
     get<MainUI>().showImg();
     if (user().ulv >= unlock::kSenior && user().senior == 0) offerAdvancedClass();

@@ -13,6 +13,7 @@
 #include "UI/Club/ClubFetch.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Shell/Buff.h"
+#include "UI/Dialog/Events/ActivityList.h"
 #include "UI/GameUI.h"
 #include "UI/MessageManager.h"
 #include "UI/Tutorial.h"
@@ -164,7 +165,7 @@ void MainUI::openSmelter() {
 }
 
 void MainUI::openEvents() {
-    // SEAM(events): showDialog<ActivityList>("act");
+    showDialog<ActivityList>("act");
     ui["img_new_activety"].setVisible(false);
 }
 

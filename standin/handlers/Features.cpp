@@ -9,15 +9,18 @@ namespace standin {
 
 void addFeatures(Router& router) {
     FEATURE(addAccount);
+    FEATURE(addArena);
     FEATURE(addBag);
     FEATURE(addBattle);
     FEATURE(addClub);
+    FEATURE(addEvents);
     FEATURE(addFriends);
     FEATURE(addGifts);
     FEATURE(addGrowth);
     FEATURE(addItems);
     FEATURE(addMaps);
     FEATURE(addShop);
+    FEATURE(addStore);
 }
 
 }  // namespace standin

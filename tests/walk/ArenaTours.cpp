@@ -1,0 +1,12 @@
+#include "tests/walk/Walk.h"
+
+namespace game {
+
+TOUR(Arena, "pvpUI") {
+    playAs("veteran");
+    tap("btn_pvp");
+    wait(1);
+    look("opponents");
+}
+
+}  // namespace game
