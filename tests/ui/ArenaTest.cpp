@@ -13,7 +13,7 @@ protected:
             {"index":7,"pkleft":0,"awards":[{"itemid":2,"count":3}]}])");
         server.on("getMyPktime", fmt::format(R"([1,{{"pkleft":{}}}])", cooldown));
         enterGame();
-        tap("btn_pvp");
+        tap("btn_pk");
     }
 };
 

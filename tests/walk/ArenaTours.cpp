@@ -4,7 +4,7 @@ namespace game {
 
 TOUR(Arena, "pvpUI") {
     playAs("veteran");
-    tap("btn_pvp");
+    tap("btn_pk");
     wait(1);
     look("opponents");
 }

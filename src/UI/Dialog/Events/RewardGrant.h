@@ -5,13 +5,13 @@
 
 namespace game {
 
-/// The toasts of a grant.
+/// An event's own toasts for a grant; an empty text stands for the usual one.
 struct GrantTexts {
     /// With name and count.
-    std::string_view item = "Du erhälst: {}*{}";
+    std::string_view item;
     /// With level, quality and slot; "{3}" is the piece's full name.
-    std::string_view equipment = "Besitz: Lv.{} {} {}";
-    /// Takes the place of `equipment` for an artifact, unless empty.
+    std::string_view equipment;
+    /// Takes the place of `equipment` for an artifact.
     std::string_view artifact;
     Color equipmentColor = UICommon::Green;
 };
@@ -25,7 +25,7 @@ public:
     void grant(const ItemStack& reward, const GrantTexts& texts = {}) const;
 
 private:
-    void announce(const EquipRecord& piece, const GrantTexts& texts) const;
+    std::string noticeOf(const ItemStack& reward, const GrantTexts& texts) const;
 };
 
 }  // namespace game
