@@ -65,7 +65,7 @@ void chooseGround(Image& panel, const TextRuns& runs) {
 }
 
 void setTabSelected(Button& tab, bool selected) {
-    tab.setImage(selected ? "res/ui/skin/tab_on.png" : "res/ui/skin/tab_off.png");
+    tab.setImage(selected ? "res/ui/button/btn_105.png" : "res/ui/button/btn_106.png");
     tab.setTitleColor(selected ? engine::kWhite : kUnselectedTabTitle);
 }
 
