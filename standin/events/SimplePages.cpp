@@ -32,10 +32,16 @@ Value claimMonthCard(Call& call) {
     return ok(granted);
 }
 
+/// The stand-in holds no sale of its own accord, so a sale's page announces one to come.
+Value::Members nextWeek(Call& call) {
+    return {{"startts", call.now + eventSecondsLeft(call)}};
+}
+
 }  // namespace
 
 void addSimplePages(Events& events) {
-    for (const Int said : {10021, 10023, 10039, 10044, 20002, 20003}) events.open(said);
+    for (const Int said : {10021, 10023, 10039, 10044}) events.open(said);
+    for (const Int sale : {20002, 20003}) events.open(sale, nextWeek);
     events.add("getAct21Info", [](Call& call) { return ok(eventSecondsLeft(call)); });
     events.add("getAct21AllRewards", [](Call&) { return ok(kWelcomeGift.goods); });
     events.add("getAct21Rweward", selling(kWelcomeGift));

@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 void showEventsTab(ClientTest& test) {
-
     for (std::size_t left = test.dialogs().size(); left > 0; --left) test.tap("btn_close");
     test.tap("btn_activity");
 }

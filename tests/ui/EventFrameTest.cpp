@@ -1,5 +1,5 @@
-#include "UI/Dialog/Events/EventDialog.h"
 #include "Net/Config.h"
+#include "UI/Dialog/Events/EventDialog.h"
 #include "tests/support/Events.h"
 
 namespace game {
@@ -55,7 +55,8 @@ TEST_F(Events, ListsBannersWithTheirTimesAndSkipsUnfitOnes) {
 TEST_F(Events, AStoreEditionHidesEventsOfLaterVersions) {
     enterGame();
     get<Config>().platformType = "degp";
-    server.on("getGiftActivity", R"([1,[{"said":1,"imgs":"event","vers":30010},{"said":2,"imgs":"event","vers":30011}]])");
+    server.on("getGiftActivity",
+              R"([1,[{"said":1,"imgs":"event","vers":30010},{"said":2,"imgs":"event","vers":30011}]])");
     tap("btn_activity");
     EXPECT_EQ(rows("scv_list"), 1);
     EXPECT_TRUE(shown("event_1"));
@@ -90,6 +91,18 @@ TEST_F(Events, PicturePageShowsTheListedTimeAndStaysUnderTheStore) {
     tap("btn_charge");
     EXPECT_EQ(dialogs(), (Texts{"Activity39", "ActivityList", "Charge"}));
     EXPECT_EQ(server.sentNames(), Texts{});
+}
+
+TEST_F(Events, SalePagesCloseTheListAndLeadToTheirScreens) {
+    enterGame();
+    openEvent(*this, 20002);
+    tap("btn_shop");
+    EXPECT_EQ(screen(), "shopUI");
+    EXPECT_EQ(dialogs(), Texts{});
+    switchTo("mainUI");
+    openEvent(*this, 20003);
+    tap("btn_go");
+    EXPECT_EQ(screen(), "equipUI");
 }
 
 TEST_F(Events, WelcomeGiftCountsDownAndGrants) {

@@ -40,7 +40,8 @@ void PvpUI::create() {
     onTap("btn_refresh", [this] { getPvp(); });
     onTap("btn_rank", [this] { showDialog("PvpRank"); });  // SEAM(rankings): with the argument "pvp"
     onTap("btn_shop", [this] { showDialog("HonorShop"); });
-    scheduleNode(ui.nativeUI(), [this] { tick(); }, 1);
+    scheduleNode(
+        ui.nativeUI(), [this] { tick(); }, 1);
     getPvp();
 }
 
@@ -57,15 +58,15 @@ void PvpUI::onShow() {
 void PvpUI::getPvp() {
     if (!created()) return;
     sendCommand("getpvp", onSuccess([this](const Payload& reply) {
-        user().userPvpList = reply.at(2).records<PlayerBrief>();
-        const Value& own = reply.at(3);
-        my_ = Standing{own["index"].whole(), own["awards"].records<ItemStack>()};
-        pkleft_ = own["pkleft"].whole();
-        UICommon::loadExternalTexture(ui.image("img_player"), getUserHeadImg(user().ujob, user().usex));
-        showStanding(" ");
-        fillList(ui.list("pvp_list"), "res/ui/pvp_item.json", user().userPvpList,
-                 [this](const View& row, const PlayerBrief& opponent) { setItemInfo(row, opponent); });
-    }));
+                    user().userPvpList = reply.at(2).records<PlayerBrief>();
+                    const Value& own = reply.at(3);
+                    my_ = Standing{own["index"].whole(), own["awards"].records<ItemStack>()};
+                    pkleft_ = own["pkleft"].whole();
+                    UICommon::loadExternalTexture(ui.image("img_player"), getUserHeadImg(user().ujob, user().usex));
+                    showStanding(" ");
+                    fillList(ui.list("pvp_list"), "res/ui/pvp_item.json", user().userPvpList,
+                             [this](const View& row, const PlayerBrief& opponent) { setItemInfo(row, opponent); });
+                }));
 }
 
 void PvpUI::showStanding(std::string_view indent) const {
@@ -123,10 +124,10 @@ void PvpUI::attack(const PlayerBrief& opponent) {
 void PvpUI::doBuyPvp(const std::optional<PlayerBrief>& opponent) {
     confirm("Herausforderungen kaufen", "Investiere 50 Edelsteine für eine weitere Chance.", [this, opponent] {
         sendCommand("buyPvp", onSuccess([this, opponent](const Payload& reply) {
-            get<GameUI>().onLoadUinfo(reply.at(2));
-            showChallengesLeft();
-            if (opponent) startFight(*opponent);
-        }));
+                        get<GameUI>().onLoadUinfo(reply.at(2));
+                        showChallengesLeft();
+                        if (opponent) startFight(*opponent);
+                    }));
     });
 }
 

@@ -67,12 +67,12 @@ void ActivityList::getNews() {
 void ActivityList::getEvents(const std::string& command, std::string_view list) {
     ui[list].removeChildren();
     sendCommand(command, onSuccess([this, list](const Payload& reply) {
-        std::vector<EventRecord> events = reply.at(2).records<EventRecord>();
-        if (list == kEvents.content) actInfo = events;
-        std::erase_if(events, [this](const EventRecord& event) { return !isListed(event); });
-        fillList(ui.list(list), "res/ui/activitylist-item.json", events,
-                 [this](const View& row, const EventRecord& event) { setItemInfo(row, event); });
-    }));
+                    std::vector<EventRecord> events = reply.at(2).records<EventRecord>();
+                    if (list == kEvents.content) actInfo = events;
+                    std::erase_if(events, [this](const EventRecord& event) { return !isListed(event); });
+                    fillList(ui.list(list), "res/ui/activitylist-item.json", events,
+                             [this](const View& row, const EventRecord& event) { setItemInfo(row, event); });
+                }));
 }
 
 bool ActivityList::isListed(const EventRecord& event) const {
@@ -82,7 +82,8 @@ bool ActivityList::isListed(const EventRecord& event) const {
 }
 
 void ActivityList::setItemInfo(const View& row, const EventRecord& event) const {
-    UICommon::loadExternalTexture(row.image("img_banner"), fmt::format("res/ui/img_activity/images_{}.jpg", event.imgs));
+    UICommon::loadExternalTexture(row.image("img_banner"),
+                                  fmt::format("res/ui/img_activity/images_{}.jpg", event.imgs));
     row.label("lbl_time").setText(event.timeLabel(get<ServerClock>().deviceTime()));
     onTap(row.nativeUI().setName(numbered("event_", event.said)), [this, event] { openEvent(event); });
 }

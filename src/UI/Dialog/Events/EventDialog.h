@@ -67,7 +67,8 @@ private:
 template <class Rules>
 class EventFamily : public EventDialog {
 public:
-    EventFamily(Context& context, const EventFrame& frame, const Rules& row) : EventDialog(context, frame), rules(row) {}
+    EventFamily(Context& context, const EventFrame& frame, const Rules& row)
+        : EventDialog(context, frame), rules(row) {}
 
 protected:
     const Rules rules;
