@@ -1,4 +1,5 @@
 #include "tests/support/GameTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,48 @@ TEST_F(Arena, CooldownBlocksAttacksUntilItIsSkipped) {
     wait(1);
     EXPECT_EQ(text("lbl_times"), "Übrige Herausforderungen:5");
     EXPECT_EQ(text("btn_buy"), "Hol mehr");
+}
+
+TEST_F(Arena, OnlyAChallengeBoughtForAnOpponentStartsAFight) {
+    setUinfo(R"({"pvp":0})");
+    enterArena(0);
+    server.on("buyPvp", R"([0,"Zu teuer"])");
+    tap("pvp_list/#1/btn_attack");
+    EXPECT_EQ(alert(), "Herausforderungen kaufen: Investiere 50 Edelsteine für eine weitere Chance.");
+    tap("btn_yes");
+    EXPECT_EQ(toasts(), Texts{"Zu teuer"});
+
+    server.on("buyPvp", "[1," + uinfo(R"({"pvp":1,"ug":4950})") + "]");
+    tap("btn_buy");
+    tap("btn_yes");
+    EXPECT_EQ(text("lbl_times"), "Übrige Herausforderungen:1");
+    EXPECT_EQ(user().ug, 4950);
+    EXPECT_EQ(screen(), "pvpUI");
+
+    user().pvp = 0;
+    tap("pvp_list/#2/btn_attack");
+    tap("btn_yes");
+    EXPECT_EQ(screen(), "battleUI");
+    EXPECT_EQ(text("lbl_state"), "Nächste Herausforderung Udo ...");
+}
+
+using ArenaPlay = PlayTest;
+
+TEST_F(ArenaPlay, AWinTakesTheOpponentsRankAndPaysHonor) {
+    playAs("veteran");
+    const Int honor = user().getItemCount(kItemHonor);
+    const Int challenges = user().pvp;
+    tap("btn_pk");
+    const Int rank = user().userPvpList.front().index;
+    tap("pvp_list/#1/btn_attack");
+    stopFights();
+    wait(90);
+
+    switchTo("pvpUI");
+    EXPECT_NE(text("pnl_info").find(fmt::format("Rang{} ", rank)), std::string::npos) << text("pnl_info");
+    EXPECT_GT(user().getItemCount(kItemHonor), honor);
+    EXPECT_EQ(user().pvp, challenges - 1);
+    expectHoldingsMatchLedger();
 }
 
 }  // namespace

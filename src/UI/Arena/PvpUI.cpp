@@ -4,6 +4,7 @@
 #include "Model/Portraits.h"
 #include "Model/TimeFormats.h"
 #include "Model/User.h"
+#include "UI/Battle/BattleUI.h"
 #include "UI/Common/PlayerRow.h"
 #include "UI/Common/Widgets.h"
 #include "UI/GameUI.h"
@@ -131,9 +132,8 @@ void PvpUI::doBuyPvp(const std::optional<PlayerBrief>& opponent) {
     });
 }
 
-void PvpUI::startFight([[maybe_unused]] const PlayerBrief& opponent) const {
-    switchTo("battleUI");
-    // SEAM(battle): get<BattleUI>().addPvpBattle(opponent);
+void PvpUI::startFight(const PlayerBrief& opponent) const {
+    switchTo<BattleUI>().addPvpBattle(opponent);
 }
 
 }  // namespace game

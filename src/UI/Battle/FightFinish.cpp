@@ -5,6 +5,7 @@
 #include "Model/ConfigData.h"
 #include "Model/RewardReport.h"
 #include "Model/User.h"
+#include "UI/Arena/PvpUI.h"
 #include "UI/Battle/ArenaMotions.h"
 #include "UI/Battle/BattleUI.h"
 #include "UI/Battle/FightRewards.h"
@@ -82,7 +83,7 @@ void FightFinish::followUp(const FightRecord& record, [[maybe_unused]] Int targe
     if (record.type == FightType::Boss) followBossFight(record);
     if (record.type == FightType::Arena) {
         --user().pvp;
-        // SEAM(market): get<PvpUI>().getPvp()
+        get<PvpUI>().getPvp();
     }
     // SEAM(tower): for FightType::Friend showDialog<PvfResult>(record, target); for Tower
     // get<SkyTower>().getTowerInfo()
