@@ -90,9 +90,8 @@ void Tutorial::armBossStep() {
 void Tutorial::showGuide(std::string_view key) {
     const GuideRow* guide = findGuide(key);
     if (!isUnseen(key) || (guide && guide->trigger == GuideTrigger::LevelReached && user().ulv < guide->level)) return;
-    const Int seen = user().guide.find(key)->second + 1;
-    const auto record = [this, key = std::string(key), seen](const Payload& reply) {
-        if (succeeded(reply)) user().guide[key] = seen;
+    const auto record = [this, key = std::string(key)](const Payload& reply) {
+        if (succeeded(reply)) user().guide[key] = std::min(user().guide[key] + 1, guidePages(key));
     };
     sendCommand("viewGuide", record, {key});
     showDialog<Guide>(key);
