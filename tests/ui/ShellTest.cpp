@@ -5,6 +5,8 @@
 #include "UI/MainUI.h"
 #include "UI/Tutorial.h"
 #include "tests/support/GameTest.h"
+#include "UI/GameArea.h"
+#include "tools/drive/HeadlessClient.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,24 @@ TEST_F(ShellTest, EntryFetchesEverythingOnceAndAppliesTheSoundSettings) {
     EXPECT_TRUE(user().onSaleOrNot(kSaleEnchanting));
     EXPECT_EQ(storage.get("effect"), "1");
     EXPECT_EQ(audio.music, "");
+}
+
+TEST_F(ShellTest, EntryWaitsForTheGearAndTriesAgainAfterAFailure) {
+    server.fail("getEquip");
+    reachLoginScreen();
+    logIn();
+    wait(1);
+    server.on("getEquip", R"([0,"Wartung"])");
+    tap("btn_ok");
+    EXPECT_THAT(alert(), HasSubstr("Wartung"));
+    EXPECT_EQ(text("lbl_msg"), "Erhalte Tascheninformationen...");
+    EXPECT_DOUBLE_EQ(widget("bar_process").size().width, 169.5);
+
+    server.on("getEquip", R"([1,{"ep":""}])");
+    tap("btn_ok");
+    reachHub();
+    EXPECT_THAT(server.sent("getEquip"), SizeIs(3));
+    EXPECT_THAT(server.sent("getBag"), SizeIs(1));
 }
 
 TEST_F(ShellTest, Level80WithoutAnAdvancedClassAsksForItsTask) {
@@ -202,6 +222,21 @@ TEST_F(ShellTest, WinRateShowsItsTrend) {
     EXPECT_THAT(text("lbl_time"), testing::MatchesRegex("Serverzeit: 9:00:0[0-9]"));
 }
 
+TEST_F(ShellTest, GainsFloatUpOnlyOnTheHub) {
+    enterGame();
+    const auto floating = [this] { return client().scene().childByTag(layer::kToast); };
+    tap("btn_bag");
+    get<MainUI>().battleFinish(12, 34);
+    EXPECT_EQ(floating(), nullptr);
+
+    tap("btn_main");
+    get<MainUI>().battleFinish(12, 34);
+    ASSERT_NE(floating(), nullptr);
+    EXPECT_EQ(floating()->text(), "Gold+12");
+    wait(0.6);
+    EXPECT_EQ(client().scene().children().back()->text(), "Exp+34");
+}
+
 TEST_F(ShellTest, BuffsAreListedByExpiryAndFetchedAgainWhenOneEnds) {
     std::string lasting = buff("Orden", 5430, R"(,"num":2)");
     for (int i = 0; i < 5; ++i) lasting += "," + buff("Trank", 90000);
@@ -262,8 +297,11 @@ TEST_F(ShellTest, GuidesAreArmedByLevelUntilTheirPageIsSeen) {
 
     server.on("viewGuide", "[0]");
     get<Tutorial>().follow("partner");
-    get<Tutorial>().follow("powerEle");
-    settle();
+    tap("btn_close");
+    tap("btn_equip");
+    EXPECT_EQ(text("lbl_title"), "Element Details");
+    tap("btn_close");
+    tap("btn_main");
     server.on("viewGuide", "[1]");
     get<Tutorial>().follow("delequipnew");
     EXPECT_EQ(text("lbl_title"), "Über Schmelzen");

@@ -22,6 +22,14 @@ TOUR(Hub, "mainUI", "Buff", "MoreDetail", "SoundInfo") {
     look("sound");
 }
 
+TOUR(Entry, ) {
+    server.hold("getEquip");
+    reachLoginScreen();
+    logIn("veteran");
+    wait(0.5);
+    look("loading");
+}
+
 TOUR(Tutorial, "Guide") {
     playAs("Neuling");
     look("hub");
