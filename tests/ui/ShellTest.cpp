@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "Model/ClubState.h"
+#include "UI/GameArea.h"
 #include "UI/GameUI.h"
 #include "UI/MainUI.h"
 #include "UI/Tutorial.h"
 #include "tests/support/GameTest.h"
-#include "UI/GameArea.h"
 #include "tools/drive/HeadlessClient.h"
 
 namespace game {
@@ -59,13 +59,13 @@ TEST_F(ShellTest, EntryWaitsForTheGearAndTriesAgainAfterAFailure) {
     logIn();
     wait(1);
     server.on("getEquip", R"([0,"Wartung"])");
-    tap("btn_ok");
+    tap("btn_close");
     EXPECT_THAT(alert(), HasSubstr("Wartung"));
     EXPECT_EQ(text("lbl_msg"), "Erhalte Tascheninformationen...");
     EXPECT_DOUBLE_EQ(widget("bar_process").size().width, 169.5);
 
     server.on("getEquip", R"([1,{"ep":""}])");
-    tap("btn_ok");
+    tap("btn_close");
     reachHub();
     EXPECT_THAT(server.sent("getEquip"), SizeIs(3));
     EXPECT_THAT(server.sent("getBag"), SizeIs(1));

@@ -22,7 +22,7 @@ TOUR(Hub, "mainUI", "Buff", "MoreDetail", "SoundInfo") {
     look("sound");
 }
 
-TOUR(Entry, ) {
+TOUR(Entry) {
     server.hold("getEquip");
     reachLoginScreen();
     logIn("veteran");
