@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "Model/ClubState.h"
+#include "Model/ConfigData.h"
 #include "UI/GameArea.h"
 #include "UI/GameUI.h"
 #include "UI/MainUI.h"
 #include "UI/Tutorial.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PlayTest.h"
 #include "tools/drive/HeadlessClient.h"
 
 namespace game {
@@ -60,6 +62,7 @@ TEST_F(ShellTest, EntryWaitsForTheGearAndTriesAgainAfterAFailure) {
     wait(1);
     server.on("getEquip", R"([0,"Wartung"])");
     tap("btn_close");
+    wait(2);
     EXPECT_THAT(alert(), HasSubstr("Wartung"));
     EXPECT_EQ(text("lbl_msg"), "Erhalte Tascheninformationen...");
     EXPECT_DOUBLE_EQ(widget("bar_process").size().width, 169.5);
@@ -219,6 +222,7 @@ TEST_F(ShellTest, WinRateShowsItsTrend) {
         EXPECT_EQ(color("lbl_rate"), trend) << rate;
     }
     EXPECT_EQ(text("lbl_rate"), "Sieg: 55%");
+    EXPECT_EQ(text("lbl_map"), "Karte: " + get<ConfigData>().cfg_map.at(3).mname);
     EXPECT_THAT(text("lbl_time"), testing::MatchesRegex("Serverzeit: 9:00:0[0-9]"));
 }
 
@@ -336,6 +340,27 @@ TEST_F(ShellTest, BossTipsComeOneByOneAsTheLevelAllows) {
     loseTenFights();
     EXPECT_THAT(pages, SizeIs(9));
     EXPECT_THAT(server.sent("viewGuide"), SizeIs(9));
+}
+
+using ShellPlayTest = PlayTest;
+
+TEST_F(ShellPlayTest, ANewPlayerLeavesInTheMiddleOfAFightAndComesBack) {
+    playAs("Neuling");
+    tap("btn_battle");
+    EXPECT_EQ(text("lbl_title"), "Automatisches Heranzüchten");
+    back();
+    tap("btn_yes");
+    reachLoginScreen();
+    server.forgetSent();
+    wait(30);
+    EXPECT_THAT(server.sentNames(), IsEmpty());
+
+    playAs("Neuling");
+    EXPECT_EQ(text("lbl_username"), "Neuling");
+    tap("btn_battle");
+    EXPECT_FALSE(isOpen("Guide"));
+    stopFights();
+    expectHoldingsMatchLedger();
 }
 
 }  // namespace

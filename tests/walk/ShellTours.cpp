@@ -1,4 +1,3 @@
-#include "UI/Tutorial.h"
 #include "tests/walk/Walk.h"
 
 namespace game {
@@ -33,7 +32,7 @@ TOUR(Entry) {
 TOUR(Tutorial, "Guide") {
     playAs("Neuling");
     look("hub");
-    get<Tutorial>().follow("battle");
+    tap("btn_battle");
     look("guide");
 }
 
