@@ -1,0 +1,46 @@
+#include "UI/Common/TickGroup.h"
+
+namespace game {
+namespace {
+
+constexpr double kDimmed = 110;
+
+}  // namespace
+
+void TickGroup::reset(Int limit, Callback onChange) {
+    entries_.clear();
+    limit_ = limit;
+    onChange_ = std::move(onChange);
+}
+
+void TickGroup::add(CheckBox& box, Int id, bool ticked) {
+    entries_.push_back({box.setSelected(ticked), id});
+    owner_.onTap(box, [this] {
+        enforceLimit();
+        if (onChange_) onChange_();
+    });
+    enforceLimit();
+}
+
+std::vector<Int> TickGroup::ticked() const {
+    std::vector<Int> ids;
+    for (const auto& [box, id] : entries_) {
+        if (box && box->selected()) ids.push_back(id);
+    }
+    return ids;
+}
+
+Int TickGroup::choice() const {
+    const std::vector<Int> ids = ticked();
+    return ids.empty() ? 0 : ids.front();
+}
+
+void TickGroup::enforceLimit() const {
+    const bool full = std::ssize(ticked()) >= limit_;
+    for (const auto& [box, id] : entries_) {
+        const bool usable = !full || box->selected();
+        box->setEnabled(usable).setOpacity(usable ? Node::kOpaque : kDimmed);
+    }
+}
+
+}  // namespace game
