@@ -23,6 +23,10 @@ constexpr double kChestChance = 0.01;
 constexpr double kItemChance = 0.06;
 constexpr std::array<Int, 4> kCommonItems{kItemDust, kItemSmallGemBag, kItemRuneShard, 21};
 
+/// Up to this level a character earns and finds more, so that the first minutes bring levels and fill the slots.
+constexpr Int kLastBeginnerLevel = 11;
+constexpr double kBeginnersLuck = 2.5;
+
 /// A boss is worth so many ordinary fights.
 constexpr Int kGuardianWorth = 5;
 constexpr Int kFirstVictoryGems = 20;
@@ -162,7 +166,7 @@ double Hunt::bonus(Int property) const {
     for (const BuffRecord& buff : call_.me.buffs) {
         if (buff.bpvalue == property) sum += buff.bvalue;
     }
-    return 1 + sum / kHundredPercent;
+    return (1 + sum / kHundredPercent) * (call_.me.ulv <= kLastBeginnerLevel ? kBeginnersLuck : 1);
 }
 
 double Hunt::dropChance() const {

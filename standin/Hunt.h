@@ -29,7 +29,7 @@ private:
     /// Tries some fights without booking them.
     Outlook outlook() const;
     Value statistics(const Outlook& outlook) const;
-    /// The factor by which gear and buffs raise gold, experience or the drop chance.
+    /// The factor by which gear, buffs and beginner's luck raise gold, experience or the drop chance.
     double bonus(Int property) const;
     double dropChance() const;
     /// The counters that so many won fights bring.

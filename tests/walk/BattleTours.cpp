@@ -36,9 +36,18 @@ TOUR(Battle, "battleUI", "mapUI", "BossFall", "InfoDialogBattleOffline") {
 }
 
 TOUR(FirstFight, "battleUI", "mapUI") {
+    server.hold("pve");
     playAs("Neuling");
     tap("btn_battle");
     tap("btn_close");
+    look("empty");
+    answer("pve", R"([1,{"type":"pve","battletime":9,"log":[0,[[{"lv":1,"hp":140,"mp":20}],[
+        {"name":"Wildkaninchen","lv":1,"hp":30,"picindex":1},{"name":"Riesenratte","lv":1,"hp":30,"picindex":2},
+        {"name":"Junger Schattenwolf","lv":2,"hp":45,"picindex":4}]],[[
+        {"log":["1,10,104,20,2,21","1001,20,104,1,0,0","1001,20,101,3,0,0"]},{"log":["1,21,1,10,1,12"]},
+        {"log":["1,22,1,10,3,0"]},{"log":["1,22,1,10,2,130"]}]]]}])");
+    wait(2);
+    look("pack");
     waitUntil(*this, [&] { return shown("lbl_time"); });
     look("rest");
     tap("button_changemap");

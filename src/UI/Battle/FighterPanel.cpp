@@ -139,7 +139,7 @@ void FighterPanel::showDamageTips(const BattleAction& action) const {
     const auto [text, font] = numberOf(action);
     if (text.empty()) return;
     Node& bar = panel_["bar_hp"];
-    Node& number = bar.add<engine::BitmapLabel>(font, text).setPosition(bar.size().centre());
+    Node& number = bar.add<engine::BitmapLabel>(font, text).setPosition({bar.size().width / 2, bar.size().height});
     number.run(action::sequence({action::moveBy(kNumberRiseSeconds, kNumberRise), action::delay(kNumberStay),
                                  action::fadeOut(kFadeSeconds), action::removeSelf()}));
 }

@@ -34,6 +34,8 @@ void Map::GetMapInfo(Callback onDone) {
 }
 
 void Map::onShow() {
+    showChallengesLeft();
+    drawStatusLine();
     sendCommand("getMapAllInfo", onSuccess([this](const Payload&) { draw(); }));
 }
 
