@@ -10,6 +10,7 @@ void listBagPages(Catalog& catalog);
 void listBattlePages(Catalog& catalog);
 void listArenaPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
+void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
@@ -21,6 +22,7 @@ Catalog::Catalog() {
     listBattlePages(*this);
     listArenaPages(*this);
     listCommonPages(*this);
+    listCompetitionPages(*this);
     listEventPages(*this);
     listLoginPages(*this);
     listMarketPages(*this);

@@ -19,8 +19,10 @@ void addFeatures(Router& router) {
     FEATURE(addGrowth);
     FEATURE(addItems);
     FEATURE(addMaps);
+    FEATURE(addProfiles);
     FEATURE(addShop);
     FEATURE(addStore);
+    FEATURE(addTeamReports);
 }
 
 }  // namespace standin

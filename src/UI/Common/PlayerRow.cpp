@@ -2,14 +2,19 @@
 
 #include "Model/Portraits.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Competition/PvpDetail.h"
 
 namespace game {
+
+void showLeagueEmblem(Image& emblem, Int gid) {
+    emblem.setVisible(gid > 0);
+    if (gid > 0) UICommon::loadExternalTexture(emblem, leagueEmblem(gid));
+}
 
 void showPlayerHead(const View& row, const PlayerBrief& player) {
     UICommon::loadExternalTexture(row.image("img_icon"), getUserHeadImg(player.ujob, player.sex));
     UICommon::loadExternalTexture(row.image("icon_job"), getUserJobIcon(player.ujob));
-    UICommon::loadExternalTexture(row.image("img_grp"), leagueEmblem(player.gid));
-    row["img_grp"].setVisible(player.gid > 0);
+    showLeagueEmblem(row.image("img_grp"), player.gid);
     row.label("lbl_head_lv").setText(player.ulv > 0 ? numbered("Lv.", player.ulv) : "");
 }
 
@@ -18,9 +23,9 @@ void bindPlayerHead(const UiModule& owner, const View& row, const PlayerBrief& p
     owner.onTap(row["img_icon"], [&owner, uid = player.uid, parent] { openProfile(owner, uid, parent); });
 }
 
-void openProfile(const UiModule& owner, Int uid, [[maybe_unused]] const Page* parent) {
+void openProfile(const UiModule& owner, Int uid, const Page* parent) {
     if (uid < kFirstHumanUid) return owner.toast("NPC hier. Bitte klicke nicht auf mich.");
-    // SEAM(profile): owner.showSubDialog<PvpDetail>(parent, uid);
+    owner.showSubDialog<PvpDetail>(parent, uid);
 }
 
 std::string taggedName(const PlayerBrief& player) {

@@ -7,6 +7,8 @@
 /// whole row with one.
 namespace game {
 
+/// Hides the image for league 0.
+void showLeagueEmblem(Image& emblem, Int gid);
 /// Fills the head with its level, class icon and league emblem. A player of level 0 gets no level label.
 void showPlayerHead(const View& row, const PlayerBrief& player);
 /// The same, and a tap on the head opens the profile, inside `parent` if given.

@@ -2,12 +2,12 @@
 
 #include "Model/ConfigData.h"
 #include "Model/Portraits.h"
-#include "Model/Quality.h"
 #include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "UI/AlertManager.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Common/Animations.h"
+#include "UI/Common/CharacterSheet.h"
 #include "UI/Common/Slots.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Equipment/BagSelect.h"
@@ -191,12 +191,7 @@ void EquipUI::showIdentity() {
     ui.label("lbl_name").setText(fmt::format("Lv.{} {}", player.ulv, player.uname));
     ui.label("lb_job").setText(player.getJobName());
     ui.image("icon_job").setImage(classIcon(player.ujob, player.senior));
-
-    const Title title = player.uCheng > 0 ? getChengHao(tables(), player.uCheng) : Title{};
-    ui["img_chenghao"].setVisible(title.row != nullptr);
-    if (!title.row) return;
-    ui.image("img_chenghao").setImage(title.badge);
-    ui.label("lbl_chenghao").setText(title.row->name).setColor(title.color);
+    showTitle(tables(), ui, player.uCheng);
 }
 
 void EquipUI::showSenior() {
