@@ -52,7 +52,9 @@ void GvgResultInfo::onShow(const GvgLogRecord& fight, const std::string& firstNa
 /// The labels of a half start out hidden.
 void GvgResultInfo::showFighter(const View& half, const GvgFighter& fighter, Layout layout) const {
     half.label("lbl_lv").setText(fighter.name).setVisible(true);
-    half.label("lbl_kill").setText(fighter.kill != 0 ? numbered("Tötungen: ", fighter.kill) : "Keine Kills").setVisible(true);
+    half.label("lbl_kill")
+        .setText(fighter.kill != 0 ? numbered("Tötungen: ", fighter.kill) : "Keine Kills")
+        .setVisible(true);
     half.label("lbl_hurt").setText(numbered("Spielstand: ", fighter.score)).setVisible(true);
     half.label("lbl_pos").setText(fighter.inBackRow ? "Zurück" : "Front").setVisible(layout == Layout::GuildWar);
     if (fighter.uid == user().uid) {

@@ -1,7 +1,7 @@
 #include "UI/Dialog/Competition/PvpDetail.h"
 
-#include "Model/Portraits.h"
 #include "Model/BuiltInTables.h"
+#include "Model/Portraits.h"
 #include "UI/Common/CharacterSheet.h"
 #include "UI/Common/PlayerRow.h"
 #include "UI/Common/Slots.h"
