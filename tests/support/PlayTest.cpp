@@ -69,10 +69,14 @@ void PlayTest::finishFight() {
 
 void PlayTest::expectHoldingsMatchLedger() {
     finishFight();
-    EXPECT_EQ(user().ucoin, ledger().ucoin) << "gold";
-    EXPECT_EQ(user().ug, ledger().ug) << "gems";
+    expectWealthMatches(ledger());
     EXPECT_EQ(countsOf(user().userItems, user().s1), countsOf(ledger().items, ledger().s1));
-    EXPECT_EQ(piecesOnlyIn(user().userEquips, ledger().equips), piecesOnlyIn(ledger().equips, user().userEquips));
+}
+
+void PlayTest::expectWealthMatches(const standin::Character& character) {
+    EXPECT_EQ(user().ucoin, character.ucoin) << "gold";
+    EXPECT_EQ(user().ug, character.ug) << "gems";
+    EXPECT_EQ(piecesOnlyIn(user().userEquips, character.equips), piecesOnlyIn(character.equips, user().userEquips));
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     standin::Character& ledger() { return standin->character(account_); }
     /// Gold, gems, items and pieces are the same on both sides, once the fight under way is over.
     void expectHoldingsMatchLedger();
+    /// The same without the items.
+    void expectWealthMatches(const standin::Character& character);
 
     std::unique_ptr<standin::Server> standin;
 

@@ -17,24 +17,27 @@ void ScriptedServer::post(const std::string& url, const std::string& body, Compl
     log_.emplace_back(command, query.empty() ? form["param"].text() : query);
 
     std::optional<engine::HttpResult> result = engine::HttpResult{true, "[9]"};
+    int framesLate = 0;
     if (const auto script = scripts_.find(command); script != scripts_.end()) {
         result = script->second;
     } else if (backend) {
         result->body = backend(url.substr(pathStart, queryStart - pathStart), query, body);
-        if (tamper) result = tamper(command, *result);
+        if (tamper) framesLate = tamper(*result);
     }
-    pending_.push_back({command, std::move(completion), std::move(result)});
+    pending_.push_back({command, std::move(completion), std::move(result), framesLate});
 }
 
 void ScriptedServer::poll() {
     std::vector<Pending> due;
-    for (Pending& request : std::exchange(pending_, {}))
-        (request.result ? due : pending_).push_back(std::move(request));
+    for (Pending& request : std::exchange(pending_, {})) {
+        --request.framesLate;
+        (request.due() ? due : pending_).push_back(std::move(request));
+    }
     for (const Pending& request : due) request.completion(*request.result);
 }
 
 bool ScriptedServer::hasAnswersToDeliver() const {
-    return std::ranges::any_of(pending_, [](const Pending& request) { return request.result.has_value(); });
+    return std::ranges::any_of(pending_, &Pending::due);
 }
 
 void ScriptedServer::answer(const std::string& command, const std::string& payload, std::size_t skipped) {

@@ -41,8 +41,8 @@ public:
 
     /// Answers what has no script. Without one, such a request gets an envelope that the client ignores.
     Backend backend;
-    /// May change, or with nothing hold back, each answer of the backend.
-    std::function<std::optional<engine::HttpResult>(const std::string& command, engine::HttpResult)> tamper;
+    /// May change each answer of the backend; returns for how many frames it is held back.
+    std::function<int(engine::HttpResult&)> tamper;
 
     bool hasAnswersToDeliver() const;
 
@@ -57,6 +57,9 @@ private:
         std::string command;
         Completion completion;
         std::optional<engine::HttpResult> result;
+        int framesLate = 0;
+
+        bool due() const { return result && framesLate <= 0; }
     };
 
     static std::string enveloped(const std::string& payload) { return "[1," + payload + "]"; }

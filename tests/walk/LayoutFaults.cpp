@@ -19,8 +19,7 @@ struct Ink {
     Rect box;
 };
 
-/// The visible nodes in drawing order, from the last veil or full-screen backdrop on.
-void collectFront(const Node& node, std::vector<const Node*>& front) {
+void collectFront(Node& node, std::vector<Node*>& front) {
     if (!node.visible() || node.opacity() == 0) return;
     const auto* panel = dynamic_cast<const engine::Panel*>(&node);
     const bool backdrop =
@@ -85,12 +84,16 @@ void checkText(const Node& node, std::vector<Ink>& earlier, std::vector<std::str
 
 }  // namespace
 
-std::vector<std::string> layoutFaults(const Node& scene) {
-    std::vector<const Node*> front;
+std::vector<Node*> nodesInFront(Node& scene) {
+    std::vector<Node*> front;
     collectFront(scene, front);
+    return front;
+}
+
+std::vector<std::string> layoutFaults(Node& scene) {
     std::vector<std::string> faults;
     std::vector<Ink> texts;
-    for (const Node* node : front) {
+    for (const Node* node : nodesInFront(scene)) {
         checkControl(*node, faults);
         checkText(*node, texts, faults);
     }
