@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::size_t kTrailLength = 14;
 constexpr int kMostStepsToReturn = 300;
-constexpr std::array kThingsToType{"", "1", "10001", "-5", "99999999999999999999", "Jörg", "%s%n{}", "a,b|c\"\\", "../x",
-                                   "Hallo zusammen, wer kommt mit in den Turm?", "\xff\xc3", "漢字★"};
+constexpr std::array kThingsToType{
+    "",         "1",      "10001",     "-5",   "99999999999999999999",
+    "Jörg",     "%s%n{}", "a,b|c\"\\", "../x", "Hallo zusammen, wer kommt mit in den Turm?",
+    "\xff\xc3", "漢字★"};
 
 bool isControl(const Node& node) {
     return node.touchable() && node.enabled() && (node.hasTapHandler() || node.kind() == "text-field");
@@ -73,7 +75,8 @@ void RandomPlayer::work(Node& control) {
     client().tapAt(control.windowBox().centre());
     if (control.kind() != "text-field") return;
     engine::Input& input = app().director().input();
-    for (std::size_t left = chance(0.7) ? control.text().size() : 0; left > 0; --left) input.key(engine::Key::Backspace);
+    for (std::size_t left = chance(0.7) ? control.text().size() : 0; left > 0; --left)
+        input.key(engine::Key::Backspace);
     input.type(pick(kThingsToType));
     if (chance(0.3)) input.key(engine::Key::Enter);
 }

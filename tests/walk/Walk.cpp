@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "UI/Catalog.h"
+#include "UI/GameArea.h"
 #include "tests/walk/LayoutFaults.h"
 #include "tools/drive/HeadlessClient.h"
 
@@ -50,7 +51,7 @@ void Walk::TestBody() {
 }
 
 void Walk::look(const std::string& scene) {
-    toasts();
+    while (Node* passingText = client().scene().childByTag(layer::kToast)) passingText->remove();
     for (const std::string& dialog : dialogs()) unseen_.erase(dialog);
     unseen_.erase(screen());
     for (const std::string& fault : layoutFaults(client().scene())) ADD_FAILURE() << scene << ": " << fault;

@@ -54,7 +54,7 @@ constexpr const char* kBlankIcon = "res/equip/0.png";
 void setCaption(Node& slot, const Caption& caption, const std::string& text) {
     slot.removeChildByTag(caption.tag);
     if (text.empty()) return;
-    Label& label = UICommon::createLabel(slot, text, caption.fontSize);
+    Label& label = UICommon::createLabel(slot, text, caption.fontSize).setBold(true);
     if (caption.width > 0 && label.size().width > caption.width) label.setSize({caption.width, caption.height});
     label.setTag(caption.tag).setZOrder(kCaptionOrder).setAnchor(caption.anchor).setPosition(caption.position);
 }
