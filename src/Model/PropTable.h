@@ -43,6 +43,7 @@ inline constexpr Int kPropStaminaBoost = 44;
 inline constexpr Int kPropPhysicalPierce = 46;
 inline constexpr Int kPropMagicPierce = 47;
 inline constexpr Int kPropArmorBoost = 48;
+inline constexpr Int kPropArmorPierce = 49;
 inline constexpr std::array kAttributes{kPropStrength, kPropAgility, kPropIntelligence, kPropStamina};
 
 /// Values by property id; an absent one reads as 0. Iteration gives (id, value) in ascending order of id.

@@ -14,6 +14,7 @@ void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
+void listPartnerPages(Catalog& catalog);
 void listShellPages(Catalog& catalog);
 void listStorePages(Catalog& catalog);
 
@@ -26,6 +27,7 @@ Catalog::Catalog() {
     listEventPages(*this);
     listLoginPages(*this);
     listMarketPages(*this);
+    listPartnerPages(*this);
     listShellPages(*this);
     listStorePages(*this);
 }

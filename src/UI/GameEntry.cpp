@@ -17,6 +17,7 @@
 #include "UI/MainHeader.h"
 #include "UI/MainUI.h"
 #include "UI/MessageManager.h"
+#include "UI/Partner/PartnerUI.h"
 #include "UI/ScreenManager.h"
 #include "UI/Sounds.h"
 #include "UI/Tutorial.h"
@@ -100,7 +101,7 @@ void GameEntry::requestGear() {
 void GameEntry::startGame() {
     createScreens({"partnerUI", "gvgUI"});
     get<Map>().GetMapInfo();
-    // SEAM(partner): get<PartnerUI>().onShow();
+    get<PartnerUI>().onShow();
     switchTo<MainUI>();
     get<BattleUI>().startNextBattle();
     setProgress(kDonePercent);

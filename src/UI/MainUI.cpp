@@ -16,6 +16,7 @@
 #include "UI/Dialog/Shell/Buff.h"
 #include "UI/GameUI.h"
 #include "UI/MessageManager.h"
+#include "UI/Partner/PartnerUI.h"
 #include "UI/Tutorial.h"
 
 namespace game {
@@ -170,7 +171,7 @@ void MainUI::openEvents() {
 }
 
 void MainUI::reloadPartners() {
-    // SEAM(partner): get<PartnerUI>().getPartnerList();
+    get<PartnerUI>().getPartnerList();
 }
 
 void MainUI::showImg() {

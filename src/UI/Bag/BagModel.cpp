@@ -10,6 +10,7 @@
 #include "UI/Equip/EquipUI.h"
 #include "UI/GameUI.h"
 #include "UI/MainBtn.h"
+#include "UI/Partner/PartnerUI.h"
 #include "UI/Tutorial.h"
 #include "base/Log.h"
 
@@ -125,7 +126,7 @@ void BagUI::updateEquip(EquipRecord piece, bool showChange) {
     if (!stored->isEquiped()) {
         offerToPlayer(*stored);
     } else if (stored->isEquipedByPartner()) {
-        // SEAM(companions): get<PartnerUI>().doEquip(*stored, showChange)
+        get<PartnerUI>().doEquip(*stored, showChange);
     } else {
         get<EquipUI>().doEquip(*stored, showChange);
     }
@@ -158,7 +159,10 @@ bool BagUI::offerToPlayer(const EquipRecord& piece) {
 
 void BagUI::offerToPartner(const EquipRecord& piece) {
     if (std::ranges::find(kPartnerSlots, piece.etype) == kPartnerSlots.end()) return;
-    // SEAM(companions): if it fits the current companion and beats its piece, showPartnerNewEquipTips(piece.etype)
+    PartnerUI& partners = get<PartnerUI>();
+    if (!partners.curPartner() || !piece.isJobFit(partners.getCurpartnerJob())) return;
+    const EquipRecord* worn = user().partnerPiece(partners.curPartner()->partnerid, piece.etype);
+    if (!worn || equipCompare(tables(), piece, *worn)) partners.showPartnerNewEquipTips(piece.etype);
 }
 
 void BagUI::doSellEquip(const EquipRecord& piece) {

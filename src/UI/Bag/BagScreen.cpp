@@ -9,6 +9,7 @@
 #include "UI/Common/Widgets.h"
 #include "UI/GameUI.h"
 #include "UI/MainBtn.h"
+#include "UI/Partner/PartnerUI.h"
 #include "UI/Tutorial.h"
 
 namespace game {
@@ -108,7 +109,7 @@ void BagUI::doOpenNormalWithMain() {
 }
 
 void BagUI::openSmelter() {
-    // SEAM(companions): get<PartnerUI>().getPartnerList()
+    get<PartnerUI>().getPartnerList();
     showDialog("EquipRonglian");
     get<Tutorial>().follow("delequipnew");
 }

@@ -9,6 +9,7 @@
 #include "UI/Common/Resize.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Equipment/PieceRow.h"
+#include "UI/Partner/PartnerUI.h"
 
 namespace game {
 namespace {
@@ -162,8 +163,10 @@ void BagSelect::setItemExtInfo(const PieceRow& row, const EquipRecord& piece) co
 
 void BagSelect::showWearer(const PieceRow& row, const EquipRecord& piece) const {
     if (!piece.isEquipedByPartner()) return row.showWearer("[Anführen]", kPlayerColor, "res/ui/images/img_351.png");
-    // SEAM(companions): "[name]" of the companion piece.euser in partnerlist; getPartnerList() when it is not loaded
-    row.showWearer("[Heldenausrüstung]", kPartnerColor, "res/ui/images/img_352.png");
+    if (!get<PartnerUI>().wasRequested()) get<PartnerUI>().getPartnerList();
+    const PartnerRecord* wearer = get<PartnerUI>().find(piece.euser);
+    row.showWearer(wearer ? "[" + wearer->name + "]" : "[Heldenausrüstung]", kPartnerColor,
+                   "res/ui/images/img_352.png");
 }
 
 void BagSelect::showTicks() const {

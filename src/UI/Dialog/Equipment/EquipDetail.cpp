@@ -10,6 +10,7 @@
 #include "UI/Common/Resize.h"
 #include "UI/Dialog/Equipment/PieceRow.h"
 #include "UI/Equip/EquipUI.h"
+#include "UI/Partner/PartnerUI.h"
 #include "UI/Tutorial.h"
 
 namespace game {
@@ -145,7 +146,7 @@ void EquipDetail::enchant() {
 
 void EquipDetail::takeOff(const EquipRecord& piece) {
     if (piece.isEquipedByPartner()) {
-        // SEAM(companions): get<PartnerUI>().doEquip({.etype = piece.etype, .euser = piece.euser}, true)
+        get<PartnerUI>().doEquip({.etype = piece.etype, .euser = piece.euser});
     } else {
         get<EquipUI>().takeOff(piece.etype);
         get<BagUI>().offerToPartner(piece);
