@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Model/Artifacts.h"
 #include "Model/PlayerBrief.h"
 #include "standin/Calendar.h"
 #include "standin/Equipment.h"
@@ -121,6 +122,7 @@ void ennobleGear(Character& veteran, Random& random) {
         piece.uplv = kUpLv;
         piece.advp = artifactCode(piece.etype, eid % 2 == 1 ? Artifact::Double : Artifact::Single);
         piece.advlv = kTier;
+        piece.advexp = rankBounds(piece).lo;
         for (const Int socket : {1, 2}) setGem(tables, piece, socket, gemId(socket, kGemLevel));
         setGem(tables, piece, 3, 0);
         if (const auto kinds = tables.cfg_enchant.find(piece.etype); kinds != tables.cfg_enchant.end()) {

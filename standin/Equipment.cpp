@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
+#include "Model/Artifacts.h"
 #include "Model/Formulas.h"
 
 namespace standin {
 namespace {
-
-/// The code of each slot's double artifact; its remainder is that of the single one.
-constexpr FixedTable<Int, 10> kArtifactCodes{{{kSlotWeapon, 17014},
-                                              {kSlotOffHand, 49035},
-                                              {kSlotHelmet, 25033},
-                                              {kSlotChest, 21048},
-                                              {kSlotBelt, 39037},
-                                              {kSlotLegs, 24046},
-                                              {kSlotBoots, 28036},
-                                              {kSlotGloves, 13038},
-                                              {kSlotAmulet, 30034},
-                                              {kSlotRing, 29047}}};
 
 constexpr Int kBaseGold = 10;
 constexpr Int kGoldPerLevel = 4;
@@ -72,7 +61,7 @@ PropTable rollAttributes(Random& random, Int level, Int quality) {
 
 Int artifactCode(Int slot, Artifact artifact) {
     if (artifact == Artifact::None) return 0;
-    return artifact == Artifact::Double ? kArtifactCodes[slot] : kArtifactCodes[slot] % kDoubleArtifact;
+    return artifact == Artifact::Double ? getAdvPros2(slot) : getAdvPros(slot);
 }
 
 void setGem(const ConfigData& tables, EquipRecord& piece, Int socket, Int gem) {

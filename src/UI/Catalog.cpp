@@ -12,6 +12,7 @@ void listArenaPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
 void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
+void listForgePages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
 void listPartnerPages(Catalog& catalog);
@@ -25,6 +26,7 @@ Catalog::Catalog() {
     listCommonPages(*this);
     listCompetitionPages(*this);
     listEventPages(*this);
+    listForgePages(*this);
     listLoginPages(*this);
     listMarketPages(*this);
     listPartnerPages(*this);

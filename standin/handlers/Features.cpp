@@ -21,6 +21,8 @@ void addFeatures(Router& router) {
     FEATURE(addMaps);
     FEATURE(addProfiles);
     FEATURE(addShop);
+    FEATURE(addSmelter);
+    FEATURE(addWorkshop);
     FEATURE(addStore);
     FEATURE(addTeamReports);
 }

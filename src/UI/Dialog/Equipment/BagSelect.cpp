@@ -9,6 +9,9 @@
 #include "UI/Common/Resize.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Equipment/PieceRow.h"
+#include "UI/Dialog/Forge/EquipChuancheng.h"
+#include "UI/Dialog/Forge/EquipRonglian.h"
+#include "UI/Dialog/Forge/EquipTunshi.h"
 #include "UI/Partner/PartnerUI.h"
 
 namespace game {
@@ -194,8 +197,15 @@ void BagSelect::onSellBtnClick(Int eid) {
 
 void BagSelect::handOver() {
     close();
-    // SEAM(forge): by pick_.mode, with tickedPieces(): Smelt EquipRonglian(pieces); Transfer EquipChuancheng(piece
-    // pick_.subject, first or none); Devour EquipTunshi(piece pick_.subject, pieces)
+    const std::vector<EquipRecord> pieces = tickedPieces();
+    const EquipRecord* subject = user().findEquip(pick_.subject);
+    if (pick_.mode == PickMode::Smelt) {
+        showDialog<EquipRonglian>(pieces);
+    } else if (subject && pick_.mode == PickMode::Devour) {
+        showDialog<EquipTunshi>(*subject, pieces);
+    } else if (subject && pick_.mode == PickMode::Transfer) {
+        showDialog<EquipChuancheng>(*subject, pieces.empty() ? std::nullopt : std::optional(pieces.front()));
+    }
 }
 
 }  // namespace game

@@ -9,6 +9,12 @@
 #include "UI/Common/EquipDetails.h"
 #include "UI/Common/Resize.h"
 #include "UI/Dialog/Equipment/PieceRow.h"
+#include "UI/Dialog/Forge/EquipChuancheng.h"
+#include "UI/Dialog/Forge/EquipEnchant.h"
+#include "UI/Dialog/Forge/EquipQianghua.h"
+#include "UI/Dialog/Forge/EquipTunshi.h"
+#include "UI/Dialog/Forge/EquipXilian.h"
+#include "UI/Dialog/Forge/GemEmbed.h"
 #include "UI/Equip/EquipUI.h"
 #include "UI/Partner/PartnerUI.h"
 #include "UI/Tutorial.h"
@@ -41,11 +47,11 @@ void EquipDetail::create() {
     const auto offer = [this](std::string_view button, PieceCallback open) {
         onTap(button, [this, open = std::move(open)] { startOperation(open); });
     };
-    offer("btn_up", [](const EquipRecord&) {});       // SEAM(forge): showDialog<EquipQianghua>(piece)
-    offer("btn_xilian", [](const EquipRecord&) {});   // SEAM(forge): showDialog<EquipXilian>(piece)
-    offer("btn_gem", [](const EquipRecord&) {});      // SEAM(forge): showDialog<GemEmbed>(piece)
-    offer("btn_sq_up", [](const EquipRecord&) {});    // SEAM(forge): showDialog<EquipTunshi>(piece)
-    offer("btn_sq_pass", [](const EquipRecord&) {});  // SEAM(forge): showDialog<EquipChuancheng>(piece)
+    offer("btn_up", [this](const EquipRecord& piece) { showDialog<EquipQianghua>(piece); });
+    offer("btn_xilian", [this](const EquipRecord& piece) { showDialog<EquipXilian>(piece); });
+    offer("btn_gem", [this](const EquipRecord& piece) { showDialog<GemEmbed>(piece); });
+    offer("btn_sq_up", [this](const EquipRecord& piece) { showDialog<EquipTunshi>(piece); });
+    offer("btn_sq_pass", [this](const EquipRecord& piece) { showDialog<EquipChuancheng>(piece); });
 }
 
 void EquipDetail::released() {
@@ -141,7 +147,7 @@ void EquipDetail::startOperation(const PieceCallback& open) {
 
 void EquipDetail::enchant() {
     if (get<Tutorial>().followOn(ui["btn_enchant"], "enchant")) return;
-    startOperation([](const EquipRecord&) {});  // SEAM(forge): showDialog<EquipEnchant>(piece)
+    startOperation([this](const EquipRecord& piece) { showDialog<EquipEnchant>(piece); });
 }
 
 void EquipDetail::takeOff(const EquipRecord& piece) {

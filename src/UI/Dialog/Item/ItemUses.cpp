@@ -4,6 +4,7 @@
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
+#include "UI/Dialog/Forge/GemUp.h"
 #include "UI/Dialog/Item/ItemDetail.h"
 #include "UI/GameUI.h"
 #include "UI/MainUI.h"
@@ -70,10 +71,10 @@ void ItemDetail::offerGemUses() {
     ui.label("time_des").setText("Zu Erhalt von " + dissolvedGems(tables(), itemid_)).setVisible(true);
 }
 
-void ItemDetail::upgradeGem([[maybe_unused]] Int gemId) {
+void ItemDetail::upgradeGem(Int gemId) {
     if (user().ulv < kLevelForGemWork) return toast("Freischaltung bei Lv15");
     close();
-    // SEAM(forge): showDialog<GemUp>(gemId), and drop [[maybe_unused]]
+    showDialog<GemUp>(gemId);
 }
 
 void ItemDetail::askToDissolve(Int gemId) {
