@@ -179,6 +179,7 @@ void makeVeteran(Character& veteran, Random& random, Int now) {
     constexpr Int kVip = 10;
     constexpr Int kBagSize = 150;
     constexpr Int kElementLevel = 5;
+    constexpr Int kTowerFloorsBeaten = 17;
     constexpr std::size_t kTitles = 4;
     const ConfigData& tables = *veteran.tables;
     grow(veteran, kVeteran, random);
@@ -193,6 +194,7 @@ void makeVeteran(Character& veteran, Random& random, Int now) {
     veteran.addVipProgress(tables.cfg_vip.at(kVip).pay);
     veteran.gid = kLeagues.front();
     veteran.senior = kBerserker;
+    veteran.states["tower"] = kTowerFloorsBeaten;
     for (const Int kind : kElements) veteran.element[kind] = kElementLevel;
     for (const auto& [chid, title] : tables.cfg_chenghao) {
         if (veteran.titles.size() < kTitles) veteran.titles.push_back(veteran.nowchid = chid);

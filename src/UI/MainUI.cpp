@@ -11,12 +11,14 @@
 #include "Platform/Platform.h"
 #include "UI/Battle/Map.h"
 #include "UI/Club/ClubFetch.h"
+#include "UI/Common/Trend.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Events/ActivityList.h"
 #include "UI/Dialog/Shell/Buff.h"
 #include "UI/GameUI.h"
 #include "UI/MessageManager.h"
 #include "UI/Partner/PartnerUI.h"
+#include "UI/Tower/SkyTower.h"
 #include "UI/Tutorial.h"
 
 namespace game {
@@ -29,11 +31,6 @@ constexpr double kBadgeDelay = 0.5;
 constexpr double kExperienceGainDelay = 0.5;
 
 constexpr Int kGiftClaimable = 1;
-
-Color trendColor(std::optional<double> before, double now) {
-    if (!before || *before == now) return UICommon::White;
-    return *before < now ? UICommon::Green : UICommon::Red;
-}
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void MainUI::wireScreens() {
     onTap("btn_rank", [this] { switchTo("RankingUI"); });
     onTap("btn_pk", [this] { openArena(); });
     onTap("btn_shop", [this] { openShop(); });
-    onTap("btn_sky", [this] { openSkyTower(); });
+    onTap("btn_sky", [this] { get<SkyTower>().enter(); });
     onTap("btn_grp", [this] { openLeague(); });
     onTap("btn_union", [this] { openClub(); });
 }
@@ -130,13 +127,6 @@ void MainUI::openShop() {
     reloadPartners();
     switchTo("shopUI");
     get<Tutorial>().removeGuideIcon("shop");
-}
-
-void MainUI::openSkyTower() {
-    sendCommand("getSysPvtOpen", onSuccess([this]([[maybe_unused]] const Payload& reply) {
-                    if (user().ulv < unlock::kSkyTower) return toast("Freischaltung bei Lv40");
-                    // SEAM(tower): switchTo<SkyTower>(reply);
-                }));
 }
 
 void MainUI::openLeague() {

@@ -36,7 +36,6 @@ private:
 
     void openArena();
     void openShop();
-    void openSkyTower();
     void openLeague();
     void openClub();
     void openGifts();

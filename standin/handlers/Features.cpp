@@ -13,6 +13,7 @@ void addFeatures(Router& router) {
     FEATURE(addBag);
     FEATURE(addBattle);
     FEATURE(addClub);
+    FEATURE(addDuels);
     FEATURE(addEvents);
     FEATURE(addFriends);
     FEATURE(addGifts);
@@ -24,6 +25,7 @@ void addFeatures(Router& router) {
     FEATURE(addSmelter);
     FEATURE(addWorkshop);
     FEATURE(addStore);
+    FEATURE(addTower);
     FEATURE(addTeamReports);
 }
 

@@ -63,6 +63,12 @@ void checkControl(const Node& node, std::vector<std::string>& faults) {
     if (isButton && !node.hasTapHandler()) faults.push_back(describe(node) + " has no tap handler");
 }
 
+/// A card that is itself tapped, like a popup, lies on top of the texts below it on purpose.
+void forgetCoveredTexts(const Node& node, std::vector<Ink>& earlier) {
+    if (!node.hasTapHandler() || node.imagePath() != "res/ui/skin/card.png") return;
+    std::erase_if(earlier, [&node](const Ink& ink) { return liesWithin(ink.box, node.windowBox()); });
+}
+
 void checkText(const Node& node, std::vector<Ink>& earlier, std::vector<std::string>& faults) {
     const Rect ink = inkOf(node);
     if (ink.empty() || node.hasActions()) return;
@@ -95,6 +101,7 @@ std::vector<std::string> layoutFaults(Node& scene) {
     std::vector<Ink> texts;
     for (const Node* node : nodesInFront(scene)) {
         checkControl(*node, faults);
+        forgetCoveredTexts(*node, texts);
         checkText(*node, texts, faults);
     }
     return faults;

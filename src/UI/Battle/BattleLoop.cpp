@@ -4,6 +4,7 @@
 
 #include "Model/BattleLines.h"
 #include "UI/Battle/BattleOffline.h"
+#include "UI/Battle/BattleStatistics.h"
 #include "UI/Battle/BattleUI.h"
 #include "UI/Battle/FightFinish.h"
 #include "UI/Battle/Map.h"
@@ -158,7 +159,7 @@ void BattleLoop::readExtras(const FightRecord& record) {
     if (!record.stat) return;
     statistics_ = record.stat;
     get<MainUI>().setBattleRate(record.stat->winRate);
-    // SEAM(tower): setBattleStaticData(*record.stat) on the statistics panel, if it exists
+    get<BattleStatistics>().setBattleStaticData(*record.stat);
     if (record.stat->winRate >= kWinRateForHint) get<BattleUI>().showBattleTips(BattleTip::WinRate);
 }
 

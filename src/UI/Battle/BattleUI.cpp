@@ -4,6 +4,7 @@
 #include "Model/PlayerBrief.h"
 #include "UI/Battle/BattleColors.h"
 #include "UI/Battle/BattleLoop.h"
+#include "UI/Battle/BattleStatistics.h"
 #include "UI/Battle/Map.h"
 #include "UI/Battle/QuickBattle.h"
 #include "UI/Common/Widgets.h"
@@ -49,8 +50,7 @@ void BattleUI::create() {
         get<QuickBattle>().offer();
     });
     onTap("btn_chat", [this] { switchChatMode(!inChatMode_); });
-    // SEAM(tower): in place of the next line, a tap makes or flips the panel (BattleLoop::battleStatisticsData)
-    ui["btn_battle_statistics"].setEnabled(false);
+    onTap("btn_battle_statistics", [this] { get<BattleStatistics>().toggle(ui.nativeUI()); });
     // SEAM(chat): in place of the next line, make the chat panel on ui.part("pnl_chat")
     for (const char* button : {"btn_do_send", "button_chat_channel"}) ui[button].setEnabled(false);
     switchChatMode(false);
@@ -71,6 +71,7 @@ void BattleUI::onDeviceActive() {
 
 void BattleUI::stopAndExit() {
     get<BattleLoop>().stop();
+    get<BattleStatistics>().release();
     // SEAM(chat): onLoginOut
 }
 

@@ -11,9 +11,11 @@
 #include "UI/Battle/FightRewards.h"
 #include "UI/Battle/Map.h"
 #include "UI/Dialog/Battle/BossFall.h"
+#include "UI/Dialog/Battle/PvfResult.h"
 #include "UI/DialogManager.h"
 #include "UI/GameUI.h"
 #include "UI/MainUI.h"
+#include "UI/Tower/SkyTower.h"
 #include "UI/Tutorial.h"
 
 namespace game {
@@ -79,14 +81,14 @@ void FightFinish::showResultImage(const std::string& path) const {
     get<BattleUI>().ui.image("img_stat").setImage(path).setVisible(true).setScale(0).run(poppingUp());
 }
 
-void FightFinish::followUp(const FightRecord& record, [[maybe_unused]] Int target) const {
+void FightFinish::followUp(const FightRecord& record, Int target) const {
     if (record.type == FightType::Boss) followBossFight(record);
     if (record.type == FightType::Arena) {
         --user().pvp;
         get<PvpUI>().getPvp();
     }
-    // SEAM(tower): for FightType::Friend showDialog<PvfResult>(record, target); for Tower
-    // get<SkyTower>().getTowerInfo()
+    if (record.type == FightType::Friend) showDialog<PvfResult>(record, target);
+    if (record.type == FightType::Tower) get<SkyTower>().getTowerInfo();
 }
 
 void FightFinish::followBossFight(const FightRecord& record) const {

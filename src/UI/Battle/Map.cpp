@@ -4,6 +4,7 @@
 
 #include "Model/ConfigData.h"
 #include "Model/User.h"
+#include "UI/Battle/BattleStatistics.h"
 #include "UI/Battle/BattleUI.h"
 #include "UI/Battle/MapBosses.h"
 #include "UI/Common/Widgets.h"
@@ -40,9 +41,7 @@ void Map::onShow() {
 }
 
 void Map::moveTo(Int id) {
-    if (std::exchange(mapid, id) != id) {
-        // SEAM(tower): setInitData on the statistics panel, if it exists
-    }
+    if (std::exchange(mapid, id) != id) get<BattleStatistics>().setInitData();
     get<BattleUI>().changeMap(id);
 }
 

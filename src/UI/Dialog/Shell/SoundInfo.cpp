@@ -1,19 +1,9 @@
 #include "UI/Dialog/Shell/SoundInfo.h"
 
+#include "UI/Chat/ChatSwitch.h"
 #include "UI/Sounds.h"
-#include "engine/Storage.h"
 
 namespace game {
-namespace {
-
-/// Despite its name, "1" means that the chat is on.
-constexpr const char* kChatKey = "disableChat";
-
-bool chatIsOn(const engine::Storage& storage) {
-    return tonum(storage.get(kChatKey)) != 0;
-}
-
-}  // namespace
 
 void SoundInfo::create() {
     load("res/ui/sound-info.json");
@@ -29,7 +19,7 @@ void SoundInfo::onShow() {
     effectsWereOn_ = get<Sounds>().effectsOn();
     box("row_sound1").setSelected(musicWasOn_);
     box("row_sound2").setSelected(effectsWereOn_);
-    box("row_chat").setSelected(!chatIsOn(get<engine::Storage>()));
+    box("row_chat").setSelected(!get<ChatSwitch>().isOn());
 }
 
 void SoundInfo::onToggle(std::string_view row, std::function<void(bool ticked)> apply) {
@@ -44,11 +34,7 @@ CheckBox& SoundInfo::box(std::string_view row) const {
 }
 
 void SoundInfo::save() {
-    const bool chatOn = !box("row_chat").selected();
-    if (chatOn != chatIsOn(get<engine::Storage>())) {
-        get<engine::Storage>().set(kChatKey, chatOn ? "1" : "0");
-        // SEAM(chat): the chat panel's chatSetup(chatOn)
-    }
+    get<ChatSwitch>().set(!box("row_chat").selected());
     close();
 }
 
