@@ -14,7 +14,8 @@ inline constexpr Int kSkyTower = 40;
 inline constexpr Int kSkillMastery = 50;
 inline constexpr Int kSenior = 80;
 
-/// The arena asks for power, not for a level.
+/// The arena and the team battle ask for power, not for a level.
 inline constexpr Int kArenaPower = 1000;
+inline constexpr Int kTeamBattlePower = 1500;
 
 }  // namespace game::unlock

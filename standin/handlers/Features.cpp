@@ -19,14 +19,16 @@ void addFeatures(Router& router) {
     FEATURE(addGifts);
     FEATURE(addGrowth);
     FEATURE(addItems);
+    FEATURE(addLeaderboards);
     FEATURE(addMaps);
     FEATURE(addProfiles);
     FEATURE(addShop);
     FEATURE(addSmelter);
-    FEATURE(addWorkshop);
     FEATURE(addStore);
-    FEATURE(addTower);
+    FEATURE(addTeamBattle);
     FEATURE(addTeamReports);
+    FEATURE(addTower);
+    FEATURE(addWorkshop);
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
+#include "Model/Leaderboards.h"
+
 #include <algorithm>
 
-#include "Model/Leaderboards.h"
 #include "standin/Ladder.h"
 
 namespace standin {

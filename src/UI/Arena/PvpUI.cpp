@@ -7,6 +7,7 @@
 #include "UI/Battle/BattleUI.h"
 #include "UI/Common/PlayerRow.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Competition/PvpRank.h"
 #include "UI/GameUI.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void PvpUI::create() {
         if (offer_ == Offer::BuyChallenge) doBuyPvp({});
     });
     onTap("btn_refresh", [this] { getPvp(); });
-    onTap("btn_rank", [this] { showDialog("PvpRank"); });  // SEAM(rankings): with the argument "pvp"
+    onTap("btn_rank", [this] { showDialog<PvpRank>(kArenaBoard); });
     onTap("btn_shop", [this] { showDialog("HonorShop"); });
     scheduleNode(
         ui.nativeUI(), [this] { tick(); }, 1);

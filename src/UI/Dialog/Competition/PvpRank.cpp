@@ -15,7 +15,7 @@ TextRuns guildText(const LeaderboardEntry& guild, Int rank) {
     return {RTE(guild.player.cname + "  ", kNameSize, UICommon::White),
             RTE(fmt::format("[ID:{}]\n", guild.cid), kDetailSize, UICommon::White1),
             RTE(numbered("Rang: ", rank), kDetailSize, UICommon::Gold),
-            RTE(fmt::format(" Level: {}\n", guild.clv), kDetailSize, UICommon::White1),
+            RTE(fmt::format("Level: {}\n", guild.clv), kDetailSize, UICommon::White1),
             RTE(fmt::format("Gildenmeister: {}\n", guild.player.uname), kDetailSize, UICommon::Yellow)};
 }
 
@@ -51,8 +51,9 @@ void PvpRank::onShow(const Leaderboard& board) {
 void PvpRank::showList(const Leaderboard& board, const Payload& reply) const {
     if (board.hasOwnRank) ui.label("lb_rank").setText(numbered("Mein Rang: ", reply.at(3).whole())).setVisible(true);
     Int position = 0;
-    fillList(ui.list("pvp_rank_list"), "res/ui/pvp_item.json", reply.at(2).records<LeaderboardEntry>(),
-             [&](const View& row, const LeaderboardEntry& entry) { showEntry(row, entry, board.rankedBy, ++position); });
+    fillList(
+        ui.list("pvp_rank_list"), "res/ui/pvp_item.json", reply.at(2).records<LeaderboardEntry>(),
+        [&](const View& row, const LeaderboardEntry& entry) { showEntry(row, entry, board.rankedBy, ++position); });
 }
 
 void PvpRank::showEntry(const View& row, const LeaderboardEntry& entry, RankedBy rankedBy, Int position) const {

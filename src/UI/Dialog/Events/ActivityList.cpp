@@ -4,6 +4,7 @@
 
 #include "Model/ServerClock.h"
 #include "Model/TextRunList.h"
+#include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "Model/Version.h"
 #include "Net/Config.h"
@@ -13,8 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr Int kTeamBattlePower = 1500;
 
 struct Tab {
     std::string_view key;
@@ -97,7 +96,7 @@ void ActivityList::openEvent(const EventRecord& event) const {
 }
 
 void ActivityList::openTeamBattle() {
-    if (user().zhanli < kTeamBattlePower) return toast("1.500+ Kraft benötigt.");
+    if (user().zhanli < unlock::kTeamBattlePower) return toast("1.500+ Kraft benötigt.");
     close();
     switchTo("gvgUI");
 }
