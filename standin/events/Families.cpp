@@ -9,7 +9,10 @@ namespace standin {
 
 void addEvents(Router& router) {
     Events events(router);
+    FAMILY(addChargeLadders);
+    FAMILY(addLevelRewards);
     FAMILY(addSimplePages);
+    FAMILY(addSpendingLadders);
 }
 
 }  // namespace standin

@@ -11,8 +11,15 @@ namespace game {
 void listEventPages(Catalog& catalog) {
     catalog.add<ActivityList>("ActivityList");
     FAMILY(listAnnouncements);
+    FAMILY(listDailySpending);
+    FAMILY(listGrowthFund);
     FAMILY(listMonthCardGems);
+    FAMILY(listStepLadders);
+    FAMILY(listSupremePacks);
+    FAMILY(listThresholdRows);
+    FAMILY(listTierMarks);
     FAMILY(listWelcomeGift);
+    FAMILY(listWorldLevel);
 }
 
 }  // namespace game
