@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Model/PartnerRules.h"
+#include "Model/PartnerSheet.h"
 #include "standin/Reply.h"
 
 namespace standin {
@@ -17,9 +19,9 @@ struct Recruit {
 };
 
 constexpr Recruit kRecruits[] = {
-    {15, 101, "Borin", kJobWarrior, "1|10,2|6,3|5,4|10", "1|2,2|1,3|1,4|2"},
-    {20, 102, "Lyra", kJobHunter, "1|6,2|12,3|6,4|8", "1|1,2|3,3|1,4|1"},
-    {25, 103, "Elara", kJobMage, "1|5,2|6,3|13,4|8", "1|1,2|1,3|3,4|1"},
+    {kPartnerLevels[0], 101, "Borin", kJobWarrior, "1|10,2|6,3|5,4|10", "1|2,2|1,3|1,4|2"},
+    {kPartnerLevels[1], 102, "Lyra", kJobHunter, "1|6,2|12,3|6,4|8", "1|1,2|3,3|1,4|1"},
+    {kPartnerLevels[2], 103, "Elara", kJobMage, "1|5,2|6,3|13,4|8", "1|1,2|1,3|3,4|1"},
 };
 
 Value recordOf(const Recruit& recruit, const ConfigData& tables) {
@@ -64,19 +66,15 @@ const Value& companion(const Character& character, Int partnerid) {
     return recordIn(character.partners, partnerid);
 }
 
-AttributeSheet companionAttributes(const Character& character, Int partnerid) {
-    const Value& record = companion(character, partnerid);
-    AttributeSheet sheet{.base = PropTable::parse(record["partnerbase"].text()),
-                         .gear = character.gearProps(partnerid)};
-    equipPropsToTable(sheet.base, record["oldep"].text());
-    for (const auto& [id, growth] : PropTable::parse(record["upep"].text())) sheet.base.add(id, growth * character.ulv);
+Value sentCompanion(const Character& character, Int partnerid) {
+    return with(companion(character, partnerid), {{"partnerep", character.gearProps(partnerid).text()}});
+}
 
-    PropTable derived;
-    for (const Int attribute : kAttributes) derived.set(attribute, sheet.value(attribute));
-    updateSecondProps(derived, record["mainp"].whole(), character.ulv);
-    for (const auto& [id, value] : derived) {
-        if (!sheet.base.contains(id)) sheet.base.set(id, value);
-    }
+AttributeSheet companionAttributes(const Character& character, Int partnerid) {
+    const PartnerSheet values(PartnerRecord::from(sentCompanion(character, partnerid)), character.ulv);
+    AttributeSheet sheet;
+    for (const auto& [property, row] : character.tables->cfg_equip_prop)
+        sheet.base.set(property, values.value(property));
     return sheet;
 }
 

@@ -28,7 +28,6 @@ PartnerRecord PartnerRecord::from(const Value& record) {
         .oldProps = PropTable::parse(record["oldep"].text()),
         .equipProps = PropTable::parse(record["partnerep"].text()),
         .oldzhuanjingProps = readGrowthValues(record["oldzhuanjing"]),
-        .newzhuanjingProps = readGrowthValues(record["newzhuanjing"]),
         .skill = splitWholes(record["skill"].text()),
     };
 }

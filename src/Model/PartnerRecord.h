@@ -26,10 +26,8 @@ struct PartnerRecord {
     PropTable baseProps;
     PropTable upProps;     ///< The gain for each level of the player.
     PropTable oldProps;    ///< The confirmed cultivation bonus.
-    PropTable newProps;    ///< The last one rolled; not sent.
     PropTable equipProps;  ///< The sum over the worn gear.
     GrowthValues oldzhuanjingProps{};
-    GrowthValues newzhuanjingProps{};
     std::vector<Int> skill;  ///< By slot; 0 is an empty one.
 
     /// 0 for an empty slot. Slots count from 1.

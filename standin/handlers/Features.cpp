@@ -15,6 +15,7 @@ void addFeatures(Router& router) {
     FEATURE(addClub);
     FEATURE(addDuels);
     FEATURE(addEvents);
+    FEATURE(addCompanions);
     FEATURE(addFriends);
     FEATURE(addGifts);
     FEATURE(addGrowth);

@@ -6,14 +6,6 @@ namespace {
 constexpr Int kAdvancedClassLevel = 80;
 constexpr Int kNoClassChosen = 2;
 
-Value getPartner(Call& call) {
-    Value records = Value::list();
-    for (const Value& record : call.me.partners) {
-        records.push(with(record, {{"partnerep", call.me.gearProps(record["partnerid"].whole()).text()}}));
-    }
-    return ok(records);
-}
-
 Value advancementState(Call& call) {
     require(call.me.ulv >= kAdvancedClassLevel, "Freischaltung bei Lv80");
     require(call.me.senior == 0, "Du hast deine Klasse bereits verbessert.");
@@ -23,7 +15,6 @@ Value advancementState(Call& call) {
 }  // namespace
 
 void addGrowth(Router& router) {
-    router.add("getPartner", getPartner);
     router.add("getUserSeniorTask1", advancementState);
 }
 

@@ -78,7 +78,7 @@ void PartnerUI::getPartnerList() {
 
 void PartnerUI::takeList(std::vector<PartnerRecord> records) {
     partnerlist_ = std::move(records);
-    if (partnerlist_.empty()) return;
+    if (partnerlist_.empty()) return showHeads();
     for (const PartnerRecord& partner : partnerlist_) user().userPartnerEquip.try_emplace(partner.partnerid);
     const bool oneFights = user().partnerid != 0 && find(user().partnerid);
     shownId_ = oneFights ? user().partnerid : partnerlist_.front().partnerid;
@@ -188,6 +188,7 @@ void PartnerUI::refreshView() {
 }
 
 void PartnerUI::showHeads() {
+    if (!created()) return;
     for (Int head = 1; head <= kHeads; ++head) {
         const PartnerRecord* partner = head <= std::ssize(partnerlist_) ? &partnerlist_[head - 1] : nullptr;
         const bool isShown = partner && partner->partnerid == shownId_;
@@ -225,7 +226,7 @@ void PartnerUI::showFightState() {
     Button& button = ui.button("btn_rest").setTitle(showsFighter() ? "Kämpfend" : "Ausruhen");
     button.setImage(showsFighter() ? "res/ui/button/btn_103.png" : "res/ui/button/btn_102.png");
     ui.label("lbl_rest_hint")
-        .setText(showsFighter() ? "Tippen, um den Helden ruhen zu lassen" : "Tippen, um ihn in den Kampf zu schicken");
+        .setText(showsFighter() ? "Tippen, um den Helden ruhen zu lassen" : "Tippen, um den Helden kämpfen zu lassen");
 }
 
 void PartnerUI::showGear(const PartnerRecord& partner) {
