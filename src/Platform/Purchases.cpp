@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Model/Gifts.h"
 #include "Model/User.h"
 #include "Net/CommandChannel.h"
 #include "Platform/PlatformHost.h"
@@ -68,11 +69,8 @@ void Purchases::reloadHoldings() {
     // The store may confirm after the player has logged out.
     if (!get<PlatformHost>().isInGame()) return;
     get<PlatformHost>().reloadPlayerInfo();
-    get<CommandChannel>().sendCommand("getGiftInfoNew", [this](const Payload& reply) {
-        User& user = get<User>();
-        user.paygift = reply.at(3).wholeIfPresent().value_or(user.paygift);
-        user.mooncard = reply.at(4).wholeIfPresent().value_or(user.mooncard);
-    });
+    get<CommandChannel>().sendCommand("getGiftInfoNew",
+                                      [this](const Payload& reply) { copyPurchaseState(get<User>(), reply); });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ void listCommonPages(Catalog& catalog);
 void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
 void listForgePages(Catalog& catalog);
+void listGiftPages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
 void listPartnerPages(Catalog& catalog);
@@ -27,6 +28,7 @@ Catalog::Catalog() {
     listCompetitionPages(*this);
     listEventPages(*this);
     listForgePages(*this);
+    listGiftPages(*this);
     listLoginPages(*this);
     listMarketPages(*this);
     listPartnerPages(*this);

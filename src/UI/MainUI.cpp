@@ -4,6 +4,7 @@
 
 #include "Model/ClubState.h"
 #include "Model/ConfigData.h"
+#include "Model/Gifts.h"
 #include "Model/Portraits.h"
 #include "Model/ServerClock.h"
 #include "Model/Unlocks.h"
@@ -29,8 +30,6 @@ constexpr double kHaloTurnSeconds = 10;
 constexpr double kAnticlockwiseTurn = -360;
 constexpr double kBadgeDelay = 0.5;
 constexpr double kExperienceGainDelay = 0.5;
-
-constexpr Int kGiftClaimable = 1;
 
 }  // namespace
 
@@ -118,8 +117,9 @@ void MainUI::exitGame() {
     });
 }
 
-void MainUI::openArena() {
+void MainUI::openArena(const Callback& onAdmitted) {
     if (user().zhanli < unlock::kArenaPower) return toast("1000+ Kraft benötigt.");
+    if (onAdmitted) onAdmitted();
     switchTo("pvpUI");
 }
 
@@ -175,12 +175,11 @@ void MainUI::showImg() {
 
 void MainUI::fetchGiftBadge() {
     sendCommand("getGiftInfoNew", [this](const Payload& reply) {
-        const auto claimable = [](const Value& gift) { return gift["stat"].whole() == kGiftClaimable; };
+        const auto claimable = [](const Value& gift) { return GiftRecord::from(gift).claimable(); };
         const bool refused = reply.at(1).whole() == 0;
         ui["img_new_gift"].setVisible(!refused && std::ranges::any_of(reply.at(2).elements(), claimable));
         if (refused) return toast(reply.at(2).text());
-        user().paygift = reply.at(3).wholeIfPresent().value_or(user().paygift);
-        user().mooncard = reply.at(4).wholeIfPresent().value_or(user().mooncard);
+        copyPurchaseState(user(), reply);
     });
 }
 

@@ -27,6 +27,11 @@ public:
     /// Asks, and logs out.
     void exitGame();
 
+    /// Tests the player's power and switches to the arena, right after `onAdmitted`.
+    void openArena(const Callback& onAdmitted = {});
+    /// Before a page that names the companions who wear a piece.
+    void reloadPartners();
+
 private:
     void create() override;
     void released() override;
@@ -34,14 +39,12 @@ private:
     void wireDialogs();
     void refreshTime();
 
-    void openArena();
     void openShop();
     void openLeague();
     void openClub();
     void openGifts();
     void openSmelter();
     void openEvents();
-    void reloadPartners();
 
     void fetchGiftBadge();
     void fetchClubBadge();

@@ -26,6 +26,7 @@ void addFeatures(Router& router) {
     FEATURE(addShop);
     FEATURE(addSmelter);
     FEATURE(addStore);
+    FEATURE(addTasks);
     FEATURE(addTeamBattle);
     FEATURE(addTeamReports);
     FEATURE(addTower);

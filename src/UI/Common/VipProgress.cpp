@@ -22,16 +22,24 @@ TextRun run(std::string text, Color color = UICommon::White) {
     return RTE(std::move(text), kTextSize, color);
 }
 
+TextRuns wayToLevel(Int level, Int gems, VipWording wording) {
+    const TextRun goal = run(numbered("VIP", level), UICommon::Green);
+    if (wording == VipWording::Levels) {
+        return {run("Kaufen "), run(fmt::format(" {}Edelst.", gems), UICommon::OrangeE), run(" mehr zu werden "), goal};
+    }
+    return {run("Kaufen "), run(fmt::format(" {} Edelsteine ", gems), UICommon::OrangeE), run(" um "), goal,
+            run(" zu werden ")};
+}
+
 }  // namespace
 
-void showVipProgress(const ConfigData& tables, const User& user, const View& view) {
+void showVipProgress(const ConfigData& tables, const User& user, const View& view, VipWording wording) {
     const Int vip = user.vip;
     if (vip >= tables.cfg_vip_max) return showLevels(view, vip, vip, kFull, {run("Du bist jetzt Top VIP.")});
     const Int from = tables.cfg_vip.orBlank(vip).pay;
     const Int to = tables.cfg_vip.orBlank(vip + 1).pay;
     showLevels(view, vip, vip + 1, kFull * static_cast<double>(user.vippay - from) / static_cast<double>(to - from),
-               {run("Kaufen "), run(fmt::format(" {} Edelsteine ", to - user.vippay), UICommon::OrangeE), run(" um "),
-                run(numbered("VIP", vip + 1), UICommon::Green), run(" zu werden ")});
+               wayToLevel(vip + 1, to - user.vippay, wording));
 }
 
 }  // namespace game
