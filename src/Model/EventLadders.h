@@ -38,9 +38,6 @@ constexpr Int tierOf(Tiers tiers, Int threshold) {
 /// Level rewards lie five levels apart: the hero's from level 10 on, the growth fund's from 15 on.
 inline constexpr Int kLevelsPerReward = 5;
 inline constexpr Int kHeroSteps = 6;
-constexpr Int heroStepLevel(Int step) {
-    return (step + 1) * kLevelsPerReward;
-}
 constexpr Int heroStepsUpTo(Int level) {
     return std::max(level / kLevelsPerReward - 1, Int{0});
 }

@@ -73,6 +73,9 @@ TOUR(LevelAndSpendingLadders, "Activity7", "Activity10", "Activity24", "Activity
     openEvent(*this, 10031);
     wait(1);
     look("10031");
+    tap("btn_check");
+    EXPECT_EQ(server.sent("TopUlv").size(), 1);
+    tap("btn_close");
     tap("btn_gold");
     tap("btn_yes");
     EXPECT_EQ(user().uexp, ledger().uexp);

@@ -3,6 +3,7 @@
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Competition/PvpRank.h"
 #include "UI/Dialog/Events/EventDialog.h"
 #include "UI/HelpText.h"
 
@@ -69,7 +70,7 @@ void Activity31::wire() {
     onTap("btn_coin", [this] { offer(kForGold); });
     onTap("btn_gold", [this] { offer(kForGems); });
     get<HelpText>().openOnTap(ui["btn_help"], "Activity31Help");
-    onTap("btn_check", [this] { showDialog("PvpRank"); });  // SEAM(rankings): with the argument 7 (experience)
+    onTap("btn_check", [this] { showDialog<PvpRank>(kExperienceBoard); });
 }
 
 void Activity31::onShow() {
