@@ -4,6 +4,7 @@
 
 #include "Model/Artifacts.h"
 #include "Model/PlayerBrief.h"
+#include "Model/Skills.h"
 #include "standin/Calendar.h"
 #include "standin/Equipment.h"
 #include "standin/Guides.h"
@@ -58,7 +59,6 @@ constexpr std::pair<Int, Int> kVeteranWealth[] = {
 /// The elder is ready for an advanced class and has not chosen one.
 constexpr Person kTwins[] = {{"Kastor", kJobHunter, kMale, 80}, {"Polluxa", kJobMage, kFemale, 24}};
 
-constexpr std::array<Int, 4> kSkillSlotLevels{5, 15, 25, 35};
 constexpr Int kLevelsPerQuality = 18;
 constexpr Int kLevelsPerStrengthening = 10;
 constexpr Int kGoldPerLevel = 2000;
@@ -92,7 +92,7 @@ void grow(Character& character, const Person& person, Random& random) {
     }
 
     SkillSet skills = character.unlockedSkills();
-    const auto slots = std::ranges::count_if(kSkillSlotLevels, [&](Int level) { return person.level >= level; });
+    const Int slots = skillSlotCount(person.level, 0);
     skills.resize(std::min(slots, std::ssize(skills)));
     character.skill = character.pvpskill = character.cvcskill = character.bossskill = skills;
     if (!character.partners.empty()) character.partnerid = character.partners.front()["partnerid"].whole();
@@ -180,6 +180,7 @@ void makeVeteran(Character& veteran, Random& random, Int now) {
     constexpr Int kBagSize = 150;
     constexpr Int kElementLevel = 5;
     constexpr Int kTowerFloorsBeaten = 17;
+    constexpr Int kMedalExperience = 2100;
     constexpr std::size_t kTitles = 4;
     const ConfigData& tables = *veteran.tables;
     grow(veteran, kVeteran, random);
@@ -195,6 +196,7 @@ void makeVeteran(Character& veteran, Random& random, Int now) {
     veteran.gid = kLeagues.front();
     veteran.senior = kBerserker;
     veteran.states["tower"] = kTowerFloorsBeaten;
+    veteran.seniorexp = kMedalExperience;
     for (const Int kind : kElements) veteran.element[kind] = kElementLevel;
     for (const auto& [chid, title] : tables.cfg_chenghao) {
         if (veteran.titles.size() < kTitles) veteran.titles.push_back(veteran.nowchid = chid);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Model/Skills.h"
 #include "standin/Companions.h"
 #include "standin/Reply.h"
 
@@ -25,7 +26,6 @@ constexpr Int kWeakens = 1;
 constexpr Int kStrengthens = 2;
 
 constexpr Int kNormalAttacksPerRotation = 2;
-constexpr Int kFirstRaisedSkill = 1000;
 constexpr double kSkillFactor = 1.4;
 constexpr double kSkillFactorPerGrade = 0.1;
 constexpr Int kBuffTurns = 3;
@@ -73,7 +73,7 @@ Fighter fighterFrom(const AttributeSheet& sheet, Int level, const std::vector<Bu
 }
 
 bool isAmong(const SkillRow& skill, std::span<const Int> baseIds) {
-    return std::ranges::count(baseIds, skill.sid >= kFirstRaisedSkill ? skill.sid / 10 : skill.sid) > 0;
+    return std::ranges::count(baseIds, baseSkill(skill.sid)) > 0;
 }
 
 Value recordsOf(const Side& side) {
@@ -179,7 +179,7 @@ private:
     }
 
     void cast(const SkillRow& skill, const Combatant& actor, Combatant& target, double share) {
-        const Int grade = skill.sid >= kFirstRaisedSkill ? runeGrade(skill.sid) : 0;
+        const Int grade = skillGrade(skill.sid);
         strike(actor, target, skill.sid, (kSkillFactor + grade * kSkillFactorPerGrade) * share);
         if (target.hp <= 0 || tables_.cfg_buff.orBlank(skill.buffid).debuff != kWeakens) return;
         if (kStuns[skill.buffid] == 0) {

@@ -9,6 +9,7 @@ namespace game {
 void listBagPages(Catalog& catalog);
 void listBattlePages(Catalog& catalog);
 void listArenaPages(Catalog& catalog);
+void listCharacterPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
 void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
@@ -24,6 +25,7 @@ Catalog::Catalog() {
     listBagPages(*this);
     listBattlePages(*this);
     listArenaPages(*this);
+    listCharacterPages(*this);
     listCommonPages(*this);
     listCompetitionPages(*this);
     listEventPages(*this);

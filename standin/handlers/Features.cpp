@@ -9,21 +9,25 @@ namespace standin {
 
 void addFeatures(Router& router) {
     FEATURE(addAccount);
+    FEATURE(addAdvancedClass);
     FEATURE(addArena);
     FEATURE(addBag);
     FEATURE(addBattle);
     FEATURE(addClub);
     FEATURE(addDuels);
+    FEATURE(addElements);
     FEATURE(addEvents);
     FEATURE(addCompanions);
     FEATURE(addFriends);
     FEATURE(addGifts);
-    FEATURE(addGrowth);
     FEATURE(addItems);
     FEATURE(addLeaderboards);
     FEATURE(addMaps);
     FEATURE(addProfiles);
+    FEATURE(addProfileCard);
+    FEATURE(addRunes);
     FEATURE(addShop);
+    FEATURE(addSkills);
     FEATURE(addSmelter);
     FEATURE(addStore);
     FEATURE(addTasks);

@@ -45,26 +45,6 @@ Value downGem(Call& call) {
     return ok(call.grantAll({{gem.downto, gem.downnum}}));
 }
 
-/// The grade of each raised skill is kept under its base id in the state "skillGrades".
-Value upgradeSkill(Call& call) {
-    constexpr Int kGradeDigit = 10;
-    const Int rune = call.whole(1);
-    const Int base = rune / kGradeDigit;
-    require(call.tables.cfg_item.orBlank(rune).type == kItemTypeRune, kNotUsable);
-    require(std::ranges::count(call.me.unlockedSkills(), base) > 0, "Diese Fähigkeit beherrschst du nicht.");
-    Value& grades = call.state("skillGrades");
-    require(grades[std::to_string(base)].whole() < runeGrade(rune), "Diese Fähigkeit ist bereits so stark.");
-    call.pay(rune, 1);
-    grades.set(std::to_string(base), runeGrade(rune));
-
-    Character& me = call.me;
-    for (SkillSet* skills : {&me.skill, &me.pvpskill, &me.cvcskill, &me.bossskill}) {
-        std::ranges::replace_if(
-            *skills, [base](Int sid) { return sid == base || sid / kGradeDigit == base; }, rune);
-    }
-    return ok(me.skill, me.pvpskill, me.power(), me.cvcskill, me.bossskill);
-}
-
 /// Uses up one of the timed item that the parameters name.
 TimeItem takeTimedItem(Call& call) {
     const auto entry = std::ranges::find_if(call.me.timeItems, [&call](const TimeItem& item) {
@@ -99,7 +79,6 @@ void addItems(Router& router) {
     router.add("useItems", useMedals);
     router.add("openGem", openGem);
     router.add("downGem", downGem);
-    router.add("upgradeSkill", upgradeSkill);
     router.add("useBuff", useBuff);
     router.add("useActItem", useActItem);
 }

@@ -12,6 +12,7 @@
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Equipment/BagSelect.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
+#include "UI/Dialog/Senior/SeniorMission.h"
 #include "UI/GameUI.h"
 #include "UI/MainBtn.h"
 #include "UI/MessageManager.h"
@@ -42,8 +43,7 @@ constexpr ElementLabel kElementLabels[]{{kElementFire, "Feuer", UICommon::Red},
                                         {kElementWind, "Wind", UICommon::Purple},
                                         {kElementWater, "Wasser", UICommon::Blue3}};
 
-// The number of each advanced class's picture.
-constexpr FixedTable<Int, 6> kSeniorMedals{{{4, 367}, {5, 368}, {6, 369}, {7, 370}, {8, 372}, {9, 373}}};
+// The numbers of pictures.
 constexpr Int kNoMedal = 389;
 constexpr Int kDarkStar = 387;
 constexpr Int kLitStar = 388;
@@ -135,16 +135,17 @@ void EquipUI::openPicker(Int etype, const EquipRecord* worn) {
 
 void EquipUI::openSenior() {
     if (user().senior != 0) {
-        // SEAM(growth): showDialog<SeniorMission> in mode 2
+        showDialog<SeniorMission>(SeniorMission::Mode::Medal);
         return;
     }
     if (get<Tutorial>().followOn(ui["pnl_senior"], "senior")) return;
     sendCommand("getUserSeniorTask1", [this](const Payload& reply) {
         constexpr Int kMissionsOpen = 1;
-        constexpr Int kReadyToChoose = 2;
         switch (reply.at(1).whole()) {
-            case kMissionsOpen: return;  // SEAM(growth): showDialog<SeniorMission> in mode 1 with reply.at(2)
-            case kReadyToChoose: return showDialog("Senior");
+            case kMissionsOpen:
+                showDialog<SeniorMission>(SeniorMission::Mode::Missions, SeniorTaskRecord::from(reply.at(2)));
+                return;
+            case kSeniorChoiceOpen: return showDialog("Senior");
             default: toast(reply.at(2).text());
         }
     });
@@ -201,8 +202,8 @@ void EquipUI::showSenior() {
     if (panel.visible() && player.seniorstar > 0)
         UICommon::createAnimation(panel, kSeniorLight).setTag(kSeniorLightTag);
 
-    const Int medal = kSeniorMedals[player.senior];
-    ui.image("img_senior").setImage(picture(medal != 0 ? medal : kNoMedal));
+    const std::string medal = seniorImage(player.senior);
+    ui.image("img_senior").setImage(medal.empty() ? picture(kNoMedal) : medal);
     for (Int star = 1; star <= kMaxSeniorStar; ++star) {
         ui.image(numbered("img_star", star)).setImage(picture(star <= player.seniorstar ? kLitStar : kDarkStar));
     }
