@@ -3,7 +3,7 @@
 find_package(Threads REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-add_floor(standin_core standin model)
+add_floor(standin_core standin net)
 target_link_libraries(standin_core PRIVATE PkgConfig::HTTPLIB PkgConfig::SODIUM Threads::Threads)
 
 add_executable(standin standin/main.cpp)

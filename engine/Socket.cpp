@@ -40,6 +40,13 @@ void Socket::send(std::string_view bytes) {
     if (connected()) connection_->send(bytes);
 }
 
+std::vector<SocketEvent> Socket::drop() {
+    if (!connected()) return {};
+    connection_.reset();
+    enter(Phase::Resting);
+    return {{Kind::Closed}, {Kind::ConnectionLost}};
+}
+
 std::vector<SocketEvent> Socket::close() {
     if (phase_ == Phase::Closed) return {};
     connection_.reset();

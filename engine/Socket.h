@@ -36,6 +36,8 @@ public:
     std::vector<SocketEvent> poll();
     /// Dropped while there is no connection.
     void send(std::string_view bytes);
+    /// Treats the connection, if there is one, as lost; for a peer that no longer makes sense.
+    std::vector<SocketEvent> drop();
     /// Ends the connection and all further attempts; gives the event `Closed` the first time.
     std::vector<SocketEvent> close();
 

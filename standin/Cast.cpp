@@ -7,7 +7,9 @@
 #include "Model/Skills.h"
 #include "standin/Calendar.h"
 #include "standin/Equipment.h"
+#include "standin/Friendships.h"
 #include "standin/Guides.h"
+#include "standin/Mailbox.h"
 #include "standin/TimedItems.h"
 #include "standin/World.h"
 
@@ -202,6 +204,8 @@ void makeVeteran(Character& veteran, Random& random, Int now) {
         if (veteran.titles.size() < kTitles) veteran.titles.push_back(veteran.nowchid = chid);
     }
     giveBuffs(veteran, now);
+    giveSampleMail(veteran, now);
+    giveSampleFriends(veteran, now);
     markGuidesSeen(veteran);
 }
 
@@ -219,6 +223,7 @@ void furnishAccount(World& world, Account& account, Int now) {
 }
 
 void giveStartingKit(Character& character, Random& random) {
+    sendWelcomeMail(character);
     character.ucoin = kStartingGold;
     character.ug = kStartingGems;
     for (const Int slot : {kSlotWeapon, kSlotChest}) {

@@ -54,6 +54,7 @@ HttpFront::HttpFront(int port) : listener_(std::make_unique<Listener>()) {
     http.set_keep_alive_max_count(1);
     const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+    port_ = bound;
     url_ = fmt::format("http://{}:{}", kLoopback, bound);
 }
 

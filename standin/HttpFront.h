@@ -18,6 +18,7 @@ public:
 
     /// "http://127.0.0.1:PORT"
     const std::string& url() const { return url_; }
+    int port() const { return port_; }
 
     /// Returns once requests are being answered. The server must live until `stop`.
     void start(Server& server);
@@ -31,6 +32,7 @@ private:
     struct Listener;
 
     std::unique_ptr<Listener> listener_;
+    int port_ = 0;
     std::string url_;
 };
 

@@ -5,11 +5,6 @@
 #include "standin/Cast.h"
 
 namespace standin {
-namespace {
-
-constexpr Int kFirstAccountUid = 20001;
-
-}  // namespace
 
 World::World(const ConfigData& tables, const Value& saved, Int now) : tables_(tables), startTime_(now) {
     for (const Value& record : saved["accounts"].elements()) open(Account::from(record));

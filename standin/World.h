@@ -9,6 +9,9 @@
 
 namespace standin {
 
+/// The ids below belong to the seeded players.
+inline constexpr Int kFirstAccountUid = 20001;
+
 /// The whole ledger: accounts, characters and what the features keep for everyone.
 class World {
 public:

@@ -7,6 +7,8 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "standin/ChatFront.h"
+#include "standin/ChatRoom.h"
 #include "standin/HttpFront.h"
 #include "standin/Server.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kDefaultPort = 8073;
 constexpr int kHighestPort = 65535;
+/// The chat's port follows from the other one, so that clients find it again after a restart.
+constexpr int kChatPortOffset = 1000;
 
 /// Must run before any thread starts, since threads inherit the mask.
 sigset_t holdBackEndSignals() {
@@ -25,20 +29,24 @@ sigset_t holdBackEndSignals() {
     return signals;
 }
 
-void serve(int port, standin::Settings settings) {
+void serve(int port, std::int32_t chatConstant, standin::Settings settings) {
     const sigset_t endSignals = holdBackEndSignals();
     const engine::SystemClock clock;
     engine::Resources resources = engine::Resources::besideProgram();
 
     standin::HttpFront front(port);
-    settings.address.url = front.url();
+    standin::ChatFront chatFront(front.port() + kChatPortOffset);
+    settings.address = {front.url(), chatFront.address()};
     standin::Server server(clock, resources, std::move(settings));
+    standin::ChatRoom room(server.world(), clock, chatConstant);
     front.start(server);
+    chatFront.start(room, [&front](const std::function<void()>& work) { front.exclusively(work); });
     fmt::print("listening on {}\n", front.url());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&endSignals, &received);
+    chatFront.stop();
     front.stop();
 }
 
@@ -46,6 +54,7 @@ void serve(int port, standin::Settings settings) {
 
 int main(int argc, char** argv) try {
     int port = kDefaultPort;
+    std::int32_t chatConstant = 0;
     standin::Settings settings{.seed = engine::Random::freshSeed()};
 
     CLI::App app("A local stand-in for the game's servers.");
@@ -54,9 +63,10 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     app.add_option("--data-dir", settings.dataDir, "Folder of the ledger; without one nothing is saved");
     app.add_option("--seed", settings.seed, "Makes fights and drops repeatable");
+    app.add_option("--chat-constant", chatConstant, "The number that the chat expects of a client");
     CLI11_PARSE(app, argc, argv);
 
-    serve(port, std::move(settings));
+    serve(port, chatConstant, std::move(settings));
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "standin: {}\n", error.what());

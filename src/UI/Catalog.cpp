@@ -19,6 +19,7 @@ void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
 void listPartnerPages(Catalog& catalog);
 void listShellPages(Catalog& catalog);
+void listSocialPages(Catalog& catalog);
 void listStorePages(Catalog& catalog);
 
 Catalog::Catalog() {
@@ -35,6 +36,7 @@ Catalog::Catalog() {
     listMarketPages(*this);
     listPartnerPages(*this);
     listShellPages(*this);
+    listSocialPages(*this);
     listStorePages(*this);
 }
 

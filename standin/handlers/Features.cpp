@@ -13,6 +13,7 @@ void addFeatures(Router& router) {
     FEATURE(addArena);
     FEATURE(addBag);
     FEATURE(addBattle);
+    FEATURE(addChat);
     FEATURE(addClub);
     FEATURE(addDuels);
     FEATURE(addElements);
@@ -22,6 +23,7 @@ void addFeatures(Router& router) {
     FEATURE(addGifts);
     FEATURE(addItems);
     FEATURE(addLeaderboards);
+    FEATURE(addMail);
     FEATURE(addMaps);
     FEATURE(addProfiles);
     FEATURE(addProfileCard);

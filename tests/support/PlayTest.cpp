@@ -31,6 +31,7 @@ Texts piecesOnlyIn(const std::map<Int, EquipRecord>& pieces, const std::map<Int,
 
 PlayTest::PlayTest() {
     startStandin({"http://game.test", "chat.test:7000"});
+    tcp = &chatServer;
     server.backend = [this](const std::string& path, const std::string& query, const std::string& body) {
         return standin->handle(path, query, body);
     };
@@ -42,6 +43,7 @@ void PlayTest::startStandin(const standin::Address& address) {
     engine::Resources unused({});
     standin = std::make_unique<standin::Server>(
         clock, unused, standin::Settings{.address = address, .tables = standin::shippedTables()});
+    chatServer.start(standin->world(), clock);
 }
 
 void PlayTest::playAs(const std::string& account) {

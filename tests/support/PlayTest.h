@@ -3,6 +3,7 @@
 #include "standin/Character.h"
 #include "standin/Server.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/InProcessChat.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ public:
     void expectWealthMatches(const standin::Character& character);
 
     std::unique_ptr<standin::Server> standin;
+    InProcessChat chatServer;
 
 protected:
     void startStandin(const standin::Address& address);

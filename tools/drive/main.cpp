@@ -3,11 +3,11 @@
 #include "CommandLine.h"
 #include "engine/Audio.h"
 #include "engine/CurlHttp.h"
-#include "engine/PosixNetwork.h"
 #include "engine/Storage.h"
 #include "engine/sdl/DesktopBridge.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/HeadlessClient.h"
+#include "tools/drive/PatientNetwork.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ class Silence final : public engine::Audio {
 void drive(const LaunchOptions& options) {
     engine::VirtualClock clock(engine::SystemClock().wallTime());
     engine::CurlHttp http;
-    engine::PosixNetwork network;
+    PatientNetwork network;
     Silence audio;
     engine::Storage storage(options.storageFile());
     engine::DesktopBridge bridge;

@@ -2,6 +2,7 @@
 
 #include "Platform/Platform.h"
 #include "UI/Common/Animations.h"
+#include "UI/Dialog/Social/Friend.h"
 #include "UI/HelpText.h"
 #include "UI/MainUI.h"
 
@@ -34,7 +35,7 @@ void MoreDetail::fetchFriendRequests() {
 
 void MoreDetail::openFriends() {
     ui["img_new_friend"].setVisible(false);
-    showDialog("Friend");  // SEAM(friends): on the requests tab when requestsWaiting_, with this menu as its parent
+    showDialog<Friend>(requestsWaiting_ ? FriendTab::Requests : FriendTab::Friends, this);
 }
 
 }  // namespace game

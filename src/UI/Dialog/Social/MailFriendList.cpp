@@ -1,0 +1,58 @@
+#include "UI/Dialog/Social/MailFriendList.h"
+
+#include "Model/ClubState.h"
+#include "UI/Common/PlayerRow.h"
+#include "UI/Common/Widgets.h"
+#include "UI/Dialog/Social/FriendRows.h"
+
+namespace game {
+
+void MailFriendList::create() {
+    load("res/ui/mail-list.json");
+    closeOnTap({"btn_close"});
+    onTap("btn_ok", [this] { choose(); });
+    draw({});
+}
+
+void MailFriendList::onShow() {
+    choice_.untickAll();
+    sendCommand("friendList", onSuccess([this](const Payload& reply) {
+                    showFriendCount(ui.label("lbl_mailfriend"), reply.at(2).size(), reply.at(3).whole());
+                    draw(reply.at(2).records<FriendRecord>());
+                }));
+}
+
+void MailFriendList::draw(const std::vector<FriendRecord>& friends) {
+    choice_.clear();
+    offered_.clear();
+    offerClub();
+    fillList(ui.list("list_friend"), "res/ui/mail-list-item.json", friends,
+             [this](const View& row, const FriendRecord& player) {
+                 showFriend(row, "lb_name", player);
+                 row["lb_name"].setColor(UICommon::BlueE);
+                 showOnlineState(row.label("lb_status"), player);
+                 onTap(row["img_header"], [this, uid = player.uid] { openProfile(*this, uid); });
+                 offer(row.checkBox("checkbox"), {player.uid, player.uname});
+             });
+}
+
+void MailFriendList::offerClub() {
+    const std::optional<MembershipRecord>& myclub = get<ClubState>().myclub;
+    const bool leads = myclub && myclub->isLeader();
+    CheckBox& box = ui.checkBox("cbx").setSelected(false);
+    setTickable(box, leads);
+    if (leads) offer(box, {myclub->cid, "Alle Gildenmitglieder", /*isClub=*/true});
+}
+
+void MailFriendList::offer(CheckBox& box, MailRecipient recipient) {
+    choice_.add(*this, box, std::ssize(offered_));
+    offered_.push_back(std::move(recipient));
+}
+
+void MailFriendList::choose() {
+    close();
+    if (!get<FriendMail>().created()) return;
+    for (const Int position : choice_.ticked()) get<FriendMail>().setRecipient(offered_.at(position));
+}
+
+}  // namespace game
