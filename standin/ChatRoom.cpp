@@ -91,7 +91,8 @@ void ChatRoom::logIn(Seat& seat, ByteArray2& fields) {
 void ChatRoom::publish(const Seat& seat, ByteArray2& fields) {
     const Int uid = fields.readInt();
     const std::string json = fields.readStringUShort();
-    if (seat.uid == 0 || uid != seat.uid || json.size() > kLongestPost) throw std::runtime_error("the post is not valid");
+    if (seat.uid == 0 || uid != seat.uid || json.size() > kLongestPost)
+        throw std::runtime_error("the post is not valid");
     Line line{uid, chat::Post::parse(json)};
     if (!hears(seat, line.post.cid)) return;
 

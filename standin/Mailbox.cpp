@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/Calendar.h"
+#include "standin/Duels.h"
 #include "standin/Reply.h"
 
 namespace standin {
@@ -55,8 +56,15 @@ void giveSampleMail(Character& owner, Int now) {
         {.mcontent = "Die Wartung ist beendet. Danke für Deine Geduld!"},
         {.mtype = kMailTeamBattle, .mcontent = "Der Bericht Deines letzten Teamkampfs liegt vor.", .count = 1},
         {.mtype = kMailTitle, .count = 5},
-        {.mcontent = "Dein Lohn aus der Arena.", .ucoin = 25'000, .ug = 80, .us = 400, .itemid = kItemHonor, .count = 120},
-        {.mtype = kMailDuel, .mcontent = "Eisenbart hat Dir die Aufzeichnung eures Duells geschickt.", .count = 1},
+        {.mcontent = "Dein Lohn aus der Arena.",
+         .ucoin = 25'000,
+         .ug = 80,
+         .us = 400,
+         .itemid = kItemHonor,
+         .count = 120},
+        {.mtype = kMailDuel,
+         .mcontent = "Eisenbart hat Dir die Aufzeichnung eures Duells geschickt.",
+         .count = kSampleDuel},
         {.mtype = kMailMessage,
          .mtitle = "Sigrun",
          .mcontent = "Schön, dass Du wieder da bist! Heute Abend ein Duell?",

@@ -15,7 +15,7 @@ std::vector<MailRecord> mailOf(const Character& owner);
 MailRecord takeMail(Character& owner, Int mid);
 
 void sendWelcomeMail(Character& newcomer);
-/// One mail of each kind. The team-battle report and the duel log both have the id 1.
+/// One mail of each kind.
 void giveSampleMail(Character& owner, Int now);
 
 }  // namespace standin

@@ -78,8 +78,16 @@ MailRecord MailRecord::from(const Value& record) {
 }
 
 Value MailRecord::toValue() const {
-    return Value::object({{"mid", mid}, {"mtype", mtype}, {"mtitle", mtitle}, {"mcontent", mcontent}, {"ts", ts},
-                          {"ucoin", ucoin}, {"ug", ug}, {"us", us}, {"itemid", itemid}, {"count", count}});
+    return Value::object({{"mid", mid},
+                          {"mtype", mtype},
+                          {"mtitle", mtitle},
+                          {"mcontent", mcontent},
+                          {"ts", ts},
+                          {"ucoin", ucoin},
+                          {"ug", ug},
+                          {"us", us},
+                          {"itemid", itemid},
+                          {"count", count}});
 }
 
 TextRuns mailText(const ConfigData& config, const MailRecord& mail, double now) {

@@ -1,12 +1,14 @@
 #include "standin/Duels.h"
 
 #include "standin/Loot.h"
+#include "standin/Mailbox.h"
 
 namespace standin {
 namespace {
 
 /// The logs take turns in so many places, which keeps the ledger small.
 constexpr Int kKeptLogs = 30;
+constexpr Int kSampleRival = 10004;
 
 std::string placeOf(Int logid) {
     return std::to_string(logid % kKeptLogs);
@@ -25,12 +27,21 @@ const Value& storedLog(Call& call, Int logid) {
     return entry["log"];
 }
 
+Value fightAgainst(Call& call, const Character& rival) {
+    const Fight bout =
+        fight({fighterOf(call.me, call.me.pvpskill)}, {fighterOf(rival, rival.pvpskill)}, call.tables, call.random);
+    return fightRecord(call, "pvf", bout, {});
+}
+
+Value viewLog(Call& call) {
+    if (call.whole(1) == kSampleDuel) return ok(fightAgainst(call, call.player(kSampleRival))["log"]);
+    return ok(storedLog(call, call.whole(1)));
+}
+
 Value duel(Call& call) {
     require(call.whole(1) != call.me.uid, "Du kannst dich nicht selbst herausfordern");
     const Character& rival = call.player(call.whole(1));
-    const Fight bout =
-        fight({fighterOf(call.me, call.me.pvpskill)}, {fighterOf(rival, rival.pvpskill)}, call.tables, call.random);
-    const Value record = fightRecord(call, "pvf", bout, {});
+    const Value record = fightAgainst(call, rival);
     const Int logid = keepLog(call, record["log"]);
     call.dailyState("duels").set(std::to_string(rival.uid), logid);
     return ok(with(record, {{"logid", logid}}));
@@ -38,7 +49,10 @@ Value duel(Call& call) {
 
 Value mailLog(Call& call) {
     storedLog(call, call.whole(2));
-    // SEAM(chat): deliver a mail of type 4 with the log id as its count to player call.whole(1)
+    sendMail(call.editPlayer(call.whole(1)),
+             {.mtype = kMailDuel,
+              .mcontent = call.me.uname + " hat Dir die Aufzeichnung eures Duells geschickt.",
+              .count = call.whole(2)});
     return ok();
 }
 
@@ -50,7 +64,7 @@ Int todaysDuel(Call& call, Int uid) {
 
 void addDuels(Router& router) {
     router.add("pvpFriend", duel);
-    router.add("getFriendBattleLog", [](Call& call) { return ok(storedLog(call, call.whole(1))); });
+    router.add("getFriendBattleLog", viewLog);
     router.add("mailToFriendBattleLog", mailLog);
 }
 

@@ -1,5 +1,6 @@
 #include "Model/PlayerBrief.h"
 #include "standin/Call.h"
+#include "standin/Duels.h"
 #include "standin/Friendships.h"
 #include "standin/World.h"
 
@@ -10,10 +11,11 @@ constexpr std::size_t kMostFriends = 20;
 
 Value listFriends(Call& call) {
     Value rows = Value::list();
-    for (const auto& [uid, duel] : FriendBook::of(call.me).friends) {
+    for (const Int uid : FriendBook::of(call.me).friends) {
         const Character& other = call.player(uid);
-        const Int duelsToday = duel.day == dayOf(call.now) ? 1 : 0;
-        rows.push(with(other.brief(), {{"tsleft", call.now - other.lastSeen}, {"pk", duelsToday}, {"logid", duel.logid}}));
+        const Int logid = todaysDuel(call, uid);
+        rows.push(
+            with(other.brief(), {{"tsleft", call.now - other.lastSeen}, {"pk", logid == 0 ? 0 : 1}, {"logid", logid}}));
     }
     return ok(rows, kMostFriends);
 }
@@ -36,7 +38,7 @@ void befriend(Call& call, Int uid) {
     for (const auto& [owner, other] : {std::pair{call.me.uid, uid}, {uid, call.me.uid}}) {
         editBook(call.editPlayer(owner), [other = other](FriendBook& book) {
             book.requests.erase(other);
-            book.friends.try_emplace(other);
+            book.friends.insert(other);
             require(book.friends.size() <= kMostFriends, "Die Freundesliste ist voll.");
         });
     }

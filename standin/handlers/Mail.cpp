@@ -23,8 +23,11 @@ Value discard(Call& call) {
 
 void write(Call& call, Int recipient) {
     require(call.text(2).size() <= kLongestMailBytes, "Die Nachricht ist zu lang.");
-    sendMail(call.editPlayer(recipient),
-             {.mtype = kMailMessage, .mtitle = call.me.uname, .mcontent = call.text(2), .ts = call.now, .count = call.me.uid});
+    sendMail(call.editPlayer(recipient), {.mtype = kMailMessage,
+                                          .mtitle = call.me.uname,
+                                          .mcontent = call.text(2),
+                                          .ts = call.now,
+                                          .count = call.me.uid});
 }
 
 Value writeToPlayer(Call& call) {

@@ -7,6 +7,7 @@
 #include "UI/Battle/BattleStatistics.h"
 #include "UI/Battle/Map.h"
 #include "UI/Battle/QuickBattle.h"
+#include "UI/Chat/Chat.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Tutorial.h"
 
@@ -51,8 +52,7 @@ void BattleUI::create() {
     });
     onTap("btn_chat", [this] { switchChatMode(!inChatMode_); });
     onTap("btn_battle_statistics", [this] { get<BattleStatistics>().toggle(ui.nativeUI()); });
-    // SEAM(chat): in place of the next line, make the chat panel on ui.part("pnl_chat")
-    for (const char* button : {"btn_do_send", "button_chat_channel"}) ui[button].setEnabled(false);
+    get<Chat>().init(ui);
     switchChatMode(false);
     get<BattleLoop>().start();
 }
@@ -72,7 +72,7 @@ void BattleUI::onDeviceActive() {
 void BattleUI::stopAndExit() {
     get<BattleLoop>().stop();
     get<BattleStatistics>().release();
-    // SEAM(chat): onLoginOut
+    get<Chat>().onLoginOut();
 }
 
 void BattleUI::addPvpBattle(const PlayerBrief& opponent) {
@@ -132,8 +132,11 @@ void BattleUI::switchChatMode(bool on) {
     }
     ui.button("btn_chat").setTitle(on ? "Kampf" : "Chat");
     if (on) ui["img_new_chat"].setVisible(false);
-    // SEAM(chat): enterChat or exitChat in place of the next line
-    ui["pnl_chat"].setVisible(on);
+    if (on) {
+        get<Chat>().enterChat();
+    } else {
+        get<Chat>().exitChat();
+    }
     changeMap(get<Map>().mapid);
 }
 

@@ -4,6 +4,7 @@
 #include "UI/Battle/BattleUI.h"
 #include "UI/BroadcastBanner.h"
 #include "UI/Chat/ChatLines.h"
+#include "UI/Chat/ChatSwitch.h"
 #include "UI/Common/TapListener.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Social/ChatRecent.h"
@@ -11,13 +12,10 @@
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "engine/Clock.h"
-#include "engine/Storage.h"
 
 namespace game {
 namespace {
 
-/// Despite its name, "1" means that the chat is on.
-constexpr const char* kSwitchKey = "disableChat";
 constexpr const char* kNoClub = "Chat deaktiviert oder nicht in einer Gilde.";
 constexpr const char* kWorldTitle = "Welt Chat";
 constexpr const char* kClubTitle = "Gildenchat";
@@ -50,9 +48,10 @@ void Chat::init(const View& screen) {
     watchTaps(state_.world);
     watchTaps(state_.club);
 
-    if (get<engine::Storage>().get(kSwitchKey).empty()) get<engine::Storage>().set(kSwitchKey, "1");
-    if (!switchedOn()) notify("Die Chat Funktion wurde deaktiviert. Du kannst sie in den Einstellungen aktivieren.");
-    chatSetup(switchedOn());
+    get<ChatSwitch>().storeDefault();
+    const bool on = get<ChatSwitch>().isOn();
+    if (!on) notify("Die Chat Funktion wurde deaktiviert. Du kannst sie in den Einstellungen aktivieren.");
+    chatSetup(on);
 }
 
 void Chat::onLoginOut() {
@@ -60,18 +59,8 @@ void Chat::onLoginOut() {
     state_ = {};
 }
 
-bool Chat::switchedOn() const {
-    return tonum(get<engine::Storage>().get(kSwitchKey)) != 0;
-}
-
-void Chat::saveSwitch(bool on) {
-    if (on == switchedOn()) return;
-    get<engine::Storage>().set(kSwitchKey, on ? "1" : "0");
-    if (state_.ui) chatSetup(on);
-}
-
 void Chat::chatSetup(bool on) {
-    if (on == connection().isOpen()) return;
+    if (!state_.ui || on == connection().isOpen()) return;
     if (on) {
         notify("Verbinde zum Server...");
         connection().open(user().server ? user().server->chatserver : "", *this);

@@ -22,10 +22,8 @@ public:
     void enterChat();
     void exitChat();
 
-    /// The stored setting.
-    bool switchedOn() const;
-    /// Stores and applies a changed setting.
-    void saveSwitch(bool on);
+    /// Applies the `ChatSwitch`; does nothing outside a game.
+    void chatSetup(bool on);
 
     /// The player has joined or founded a club or, with 0, left it.
     void updateClub(Int cid);
@@ -54,7 +52,6 @@ private:
         std::set<Int> ignorelist;
     };
 
-    void chatSetup(bool on);
     void doSendMsg();
     void switchChannel();
     void showChannel();

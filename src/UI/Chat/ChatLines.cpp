@@ -1,8 +1,8 @@
 #include "UI/Chat/ChatLines.h"
 
 #include "Model/Colors.h"
-#include "Model/Quality.h"
 #include "Model/ConfigRows.h"
+#include "Model/Quality.h"
 #include "Model/TimeFormats.h"
 #include "base/Log.h"
 

@@ -10,6 +10,8 @@ public:
     using UiModule::UiModule;
 
     bool isOn() const;
+    /// A player who has never chosen has the chat on.
+    void storeDefault() const;
     /// A change is stored, and opens or closes the connection.
     void set(bool on) const;
 };

@@ -13,6 +13,9 @@ constexpr double kMargin = 6;
 /// A glide need not end on the last fraction of a unit.
 constexpr double kBottomTolerance = 1;
 
+constexpr engine::Insets kPlateSlice{12, 12, 12, 12};
+constexpr double kPlateOverhang = 3;
+
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr Int kLongestVoiceSeconds = 20;
 constexpr engine::Size kEmptyBadge{95, 38};
@@ -27,16 +30,29 @@ engine::NodePtr voiceBadge(engine::Director& director, double milliseconds) {
     const auto badge = director.make<Image>("res/ui/images/img_325_01.png");
     badge->setSlice(kBadgeSlice).setSize({width, kEmptyBadge.height}).setName("voice");
     badge->add<Image>("res/ui/images/img_325_04.png").setAnchor({0, 0}).setPosition(kSpeakerCorner);
-    badge->add<Label>(fmt::format("{}'", seconds)).setAnchor({1, 0}).setPosition({width - kLengthInset.x, kLengthInset.y});
+    badge->add<Label>(fmt::format("{}'", seconds))
+        .setAnchor({1, 0})
+        .setPosition({width - kLengthInset.x, kLengthInset.y});
     return badge;
+}
+
+void addPlate(RichText& text, engine::Size lead) {
+    Image& plate = text.add<Image>("res/ui/skin/plate.png").setSlice(kPlateSlice);
+    plate.setSize({lead.width + 2 * kPlateOverhang, lead.height}).setAnchor({0, 1}).setZOrder(-1);
+    plate.setPosition({-kPlateOverhang, text.size().height});
 }
 
 engine::NodePtr widgetOf(const LogLine& line, const Node& view) {
     engine::Director& director = view.director();
     const auto text = director.make<RichText>(view.size().width - 2 * kMargin, line.lead);
+    engine::Size lead = text->textSize();
     if (!line.icon.empty()) text->appendWidget(director.make<Image>(line.icon));
     text->append(line.runs);
-    if (line.voiceMilliseconds > 0) text->appendWidget(voiceBadge(director, line.voiceMilliseconds));
+    if (line.voiceMilliseconds > 0) {
+        text->appendWidget(voiceBadge(director, line.voiceMilliseconds));
+        lead.height = text->size().height;
+    }
+    if (!line.lead.empty()) addPlate(*text, lead);
     return text;
 }
 

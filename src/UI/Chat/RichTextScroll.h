@@ -8,6 +8,7 @@ namespace game {
 
 /// One entry of a log, in the order of its fields.
 struct LogLine {
+    /// On a dark plate, so it may have bright colours.
     TextRuns lead;
     /// A small picture; empty for none.
     std::string icon;

@@ -7,6 +7,10 @@ constexpr double kDimmed = 110;
 
 }  // namespace
 
+void setTickable(CheckBox& box, bool tickable) {
+    box.setEnabled(tickable).setOpacity(tickable ? Node::kOpaque : kDimmed);
+}
+
 void TickGroup::reset(Int limit, Callback onChange) {
     entries_.clear();
     limit_ = limit;
@@ -37,10 +41,7 @@ Int TickGroup::choice() const {
 
 void TickGroup::enforceLimit() const {
     const bool full = std::ssize(ticked()) >= limit_;
-    for (const auto& [box, id] : entries_) {
-        const bool usable = !full || box->selected();
-        box->setEnabled(usable).setOpacity(usable ? Node::kOpaque : kDimmed);
-    }
+    for (const auto& [box, id] : entries_) setTickable(*box, !full || box->selected());
 }
 
 }  // namespace game

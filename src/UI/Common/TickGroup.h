@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// Disables and dims a box, or undoes that.
+void setTickable(CheckBox& box, bool tickable);
+
 /// Check boxes of which only so many may be ticked: at the limit the others are disabled. Each box stands for an id.
 /// The group must outlive its boxes.
 class TickGroup {

@@ -2,6 +2,7 @@
 
 #include "Model/BuiltInTables.h"
 #include "Model/Portraits.h"
+#include "UI/Chat/Chat.h"
 #include "UI/Common/CharacterSheet.h"
 #include "UI/Common/PlayerRow.h"
 #include "UI/Common/Slots.h"
@@ -82,12 +83,12 @@ void PvpDetail::requestFriendship() const {
 }
 
 bool PvpDetail::isIgnored() const {
-    return false;  // SEAM(chat): whether the chat panel exists and its ignorelist holds uid_
+    return get<Chat>().ignores(uid_);
 }
 
 void PvpDetail::ignore() const {
     if (!profile_ || profile_->player.uid != uid_) return;
-    // SEAM(chat): return while there is no chat panel, else addToIgnoreList(uid_)
+    get<Chat>().addToIgnoreList(uid_);
     toast("Spieler für diese Einwahl gesperrt!");
     ui["btn_ignore"].setVisible(false);
 }

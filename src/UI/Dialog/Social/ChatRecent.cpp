@@ -1,8 +1,9 @@
 #include "UI/Dialog/Social/ChatRecent.h"
 
-#include "UI/Common/PlayerRow.h"
+#include "Model/PlayerBrief.h"
 #include "UI/Common/Slots.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Competition/PvpDetail.h"
 
 namespace game {
 
@@ -22,8 +23,7 @@ void ChatRecent::onShow(const std::vector<Int>& uids) {
 
 void ChatRecent::showFace(const View& cell, const PlayerBrief& player) {
     UICommon::setUserItemImg(cell.image("item_img"), player);
-    // SEAM(profile): with the origin "chat"; its ignore button uses get<Chat>().ignores and addToIgnoreList
-    onTap(cell["item_img"], [this, uid = player.uid] { openProfile(*this, uid, this); });
+    onTap(cell["item_img"], [this, uid = player.uid] { showSubDialog<PvpDetail>(this, uid, PvpDetail::Origin::Chat); });
 }
 
 }  // namespace game

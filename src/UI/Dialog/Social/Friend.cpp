@@ -5,6 +5,8 @@
 #include "UI/Common/ChoiceButton.h"
 #include "UI/Common/PlayerRow.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Battle/PvfResult.h"
+#include "UI/Dialog/Competition/PvpDetail.h"
 #include "UI/Dialog/Social/FriendMail.h"
 #include "UI/Dialog/Social/FriendRows.h"
 #include "engine/Clock.h"
@@ -68,7 +70,8 @@ void Friend::showTab(FriendTab tab) {
     ListView& list = ui.list("item_list");
     list.setVisible(tab != FriendTab::Search);
     if (tab == FriendTab::Friends) {
-        fillList(list, "res/ui/friend-item.json", state_.friends.records, std::bind_front(&Friend::fillFriendRow, this));
+        fillList(list, "res/ui/friend-item.json", state_.friends.records,
+                 std::bind_front(&Friend::fillFriendRow, this));
     } else if (tab == FriendTab::Requests) {
         fillList(list, "res/ui/friend-req-item.json", state_.requests.records,
                  std::bind_front(&Friend::fillRequestRow, this));
@@ -105,10 +108,9 @@ void Friend::searchFriend() {
 
 void Friend::fillFriendRow(const View& row, const FriendRecord& player) {
     showFriend(row, "lbl_name", player);
-    showLeague(row.image("img_grp1"), player);
+    showLeagueEmblem(row.image("img_grp1"), player.gid);
     showOnlineState(row.label("lb_status"), player);
-    // SEAM(profile): with the origin "friend"
-    onTap(row["img_header"], [this, uid = player.uid] { openProfile(*this, uid); });
+    onTap(row["img_header"], [this, uid = player.uid] { showDialog<PvpDetail>(uid, PvpDetail::Origin::Friend); });
     onTap(row["btn_mail"], [this, player] { showDialog<FriendMail>(MailRecipient{player.uid, player.uname}); });
     onTap(row["btn_del"], [this, player] { askToRemove(player); });
 
@@ -118,7 +120,7 @@ void Friend::fillFriendRow(const View& row, const FriendRecord& player) {
         onTap(duel, [this, player] { startDuel(player); });
     } else {
         duel.setTitle("Notiz").setImage("res/ui/button/btn_184.png");
-        onTap(duel, [] {});  // SEAM(tower): get<PvfResult>().getFriendBattleLog(player.logid)
+        onTap(duel, [this, logid = player.logid] { get<PvfResult>().getFriendBattleLog(logid); });
     }
 }
 
@@ -147,7 +149,7 @@ void Friend::fillRequestRow(const View& row, const FriendRecord& player) {
     static constexpr Answer kAnswers[] = {{"btn_receive", "addFriend", "Akzeptiert", "Akzeptiert", true},
                                           {"btn_del", "delReqFriend", "Verweigert", "Abgelehnt", false}};
     showFriend(row, "lbl_name", player);
-    showLeague(row.image("img_grp2"), player);
+    showLeagueEmblem(row.image("img_grp2"), player.gid);
     row.label("lbl_time").setText("Zeit " + timeFormatMin(static_cast<double>(player.tsleft)));
     showVerdict(row, player.uid);
     onTap(row["img_header"], [this, uid = player.uid] { openProfile(*this, uid); });

@@ -18,11 +18,6 @@ void showFriend(const View& row, std::string_view nameLabel, const FriendRecord&
     row.label(nameLabel).setText(fmt::format("Lv.{} {}", player.ulv, player.uname));
 }
 
-void showLeague(Image& emblem, const FriendRecord& player) {
-    UICommon::loadExternalTexture(emblem, leagueEmblem(player.gid));
-    emblem.setVisible(player.gid > 0);
-}
-
 void showOnlineState(Label& label, const FriendRecord& player) {
     if (player.tsleft < kStillOnlineSeconds) {
         label.setText("Online").setColor(UICommon::Green);

@@ -8,7 +8,6 @@ namespace game {
 
 /// Fills `img_header` and the label with level and name.
 void showFriend(const View& row, std::string_view nameLabel, const FriendRecord& player);
-void showLeague(Image& emblem, const FriendRecord& player);
 void showOnlineState(Label& label, const FriendRecord& player);
 void showFriendCount(Label& label, Int friends, Int limit);
 

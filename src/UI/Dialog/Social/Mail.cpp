@@ -8,6 +8,8 @@
 #include "UI/Common/ChoiceButton.h"
 #include "UI/Common/Resize.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Battle/PvfResult.h"
+#include "UI/Dialog/Competition/GvgResult.h"
 #include "UI/Dialog/Social/FriendMail.h"
 #include "UI/GameUI.h"
 #include "UI/MainUI.h"
@@ -124,10 +126,10 @@ void Mail::setItemInfo(const View& row, const MailRecord& mail) {
 }
 
 void Mail::view(const MailRecord& mail) {
-    if (mail.mtype == kMailDuel) return;  // SEAM(tower): get<PvfResult>().getFriendBattleLog(mail.count)
-    sendCommand("getGvgbattle", onSuccess([this](const Payload&) {
+    if (mail.mtype == kMailDuel) return get<PvfResult>().getFriendBattleLog(mail.count);
+    sendCommand("getGvgbattle", onSuccess([this](const Payload& reply) {
                     close();
-                    // SEAM(compete): showDialog<GvgResult> with the rounds of reply.at(2) and the side reply.at(3)
+                    showDialog<GvgResult>(reply.at(2).records<GvgRoundRecord>(), reply.at(3).whole());
                 }),
                 {mail.count});
 }

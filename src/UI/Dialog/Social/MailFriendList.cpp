@@ -11,22 +11,23 @@ void MailFriendList::create() {
     load("res/ui/mail-list.json");
     closeOnTap({"btn_close"});
     onTap("btn_ok", [this] { choose(); });
-    draw({});
+    friends_.clear();
 }
 
 void MailFriendList::onShow() {
-    choice_.untickAll();
+    draw();
     sendCommand("friendList", onSuccess([this](const Payload& reply) {
                     showFriendCount(ui.label("lbl_mailfriend"), reply.at(2).size(), reply.at(3).whole());
-                    draw(reply.at(2).records<FriendRecord>());
+                    friends_ = reply.at(2).records<FriendRecord>();
+                    draw();
                 }));
 }
 
-void MailFriendList::draw(const std::vector<FriendRecord>& friends) {
-    choice_.clear();
+void MailFriendList::draw() {
+    choice_.reset(1);
     offered_.clear();
     offerClub();
-    fillList(ui.list("list_friend"), "res/ui/mail-list-item.json", friends,
+    fillList(ui.list("list_friend"), "res/ui/mail-list-item.json", friends_,
              [this](const View& row, const FriendRecord& player) {
                  showFriend(row, "lb_name", player);
                  row["lb_name"].setColor(UICommon::BlueE);
@@ -45,7 +46,7 @@ void MailFriendList::offerClub() {
 }
 
 void MailFriendList::offer(CheckBox& box, MailRecipient recipient) {
-    choice_.add(*this, box, std::ssize(offered_));
+    choice_.add(box, std::ssize(offered_));
     offered_.push_back(std::move(recipient));
 }
 

@@ -16,13 +16,14 @@ public:
 
 private:
     void create() override;
-    void draw(const std::vector<FriendRecord>& friends);
+    void draw();
     void offerClub();
     void offer(CheckBox& box, MailRecipient recipient);
     void choose();
 
+    std::vector<FriendRecord> friends_;
     /// The boxes stand for positions in `offered_`.
-    TickGroup choice_{1};
+    TickGroup choice_{*this};
     std::vector<MailRecipient> offered_;
 };
 
