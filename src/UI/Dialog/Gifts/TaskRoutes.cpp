@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-constexpr Int kTeamBattlePower = 1500;
-
 struct Gate {
     Int CharacterState::*value = nullptr;
     Int least = 0;
@@ -58,7 +56,7 @@ constexpr Route kRoutes[] = {
     {.task = kTaskSmelt, .then = openSmelter},
     {.task = kTaskFights, .screen = "battleUI"},
     {.task = kTaskBosses, .screen = "mapUI"},
-    {.task = kTaskTeamBattle, .gate = {&User::zhanli, kTeamBattlePower, "1.500+ Kraft benötigt."}, .screen = "gvgUI"},
+    {.task = kTaskTeamBattle, .gate = {&User::zhanli, unlock::kTeamBattlePower, "1.500+ Kraft benötigt."}, .screen = "gvgUI"},
     {.task = kTaskRunes,
      .gate = {&User::ulv, unlock::kSkillMastery, "Wird auf Level 50 freigeschaltet."},
      .dialog = "SkillUpgrade"},
