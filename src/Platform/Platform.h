@@ -12,6 +12,8 @@ namespace game {
 
 /// The numbers are those of "getTradeCodeNew".
 enum class BuyType { Gems = 1, MonthCard = 2, Amount = 3 };
+/// The row of the price table that holds the month card.
+inline constexpr Int kMonthCardRow = 1;
 
 /// The one place where the screens meet the distribution store and the app's native layer.
 class Platform : public Module {

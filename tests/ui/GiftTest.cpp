@@ -157,7 +157,9 @@ TEST_F(TaskPlay, EveryTaskButtonArrivesWhereItShould) {
                                         {kTaskBosses, "mapUI"},
                                         {kTaskArena, "pvpUI"},
                                         {kTaskTeamBattle, "gvgUI"},
-                                        {kTaskTower, "SkyTower"}};
+                                        {kTaskTower, "SkyTower"},
+                                        {kTaskRunes, "mainUI", {"SkillUpgrade"}},
+                                        {kTaskElements, "mainUI", {"PowerEle"}}};
     playAs("veteran");
     for (const Destination& to : destinations) {
         tap("btn_gift");

@@ -9,11 +9,6 @@
 #include "UI/GameUI.h"
 
 namespace game {
-namespace {
-
-constexpr Int kMonthCardRow = 1;
-
-}  // namespace
 
 void GiftList::setGrowTask() const {
     get<Gift>().list().removeChildren();

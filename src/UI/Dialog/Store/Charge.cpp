@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr Int kMonthCardRow = 1;
 constexpr Int kRows = std::tuple_size_v<PriceTable>;
 
 }  // namespace
