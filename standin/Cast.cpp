@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Model/Artifacts.h"
+#include "Model/Elements.h"
 #include "Model/PlayerBrief.h"
 #include "Model/Skills.h"
 #include "standin/Calendar.h"
@@ -199,7 +200,10 @@ void makeVeteran(Character& veteran, Random& random, Int now) {
     veteran.senior = kBerserker;
     veteran.states["tower"] = kTowerFloorsBeaten;
     veteran.seniorexp = kMedalExperience;
-    for (const Int kind : kElements) veteran.element[kind] = kElementLevel;
+    for (const Int kind : kElements) {
+        veteran.element[kind] = kElementLevel;
+        veteran.add(shardItem(kind), 2 * kShardsGiven);
+    }
     for (const auto& [chid, title] : tables.cfg_chenghao) {
         if (veteran.titles.size() < kTitles) veteran.titles.push_back(veteran.nowchid = chid);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Model/AdvancedClass.h"
 #include "Model/Unlocks.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
@@ -40,9 +41,8 @@ constexpr double kDonePercent = 100;
 constexpr double kNextFrame = 0;
 constexpr double kAutoUiDelay = 0.5;
 
-// The states of "getUserSeniorTask1" that matter at entry.
+/// A state of "getUserSeniorTask1".
 constexpr Int kSeniorRefused = 0;
-constexpr Int kSeniorChoiceOpen = 2;
 
 }  // namespace
 

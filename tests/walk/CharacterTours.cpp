@@ -16,6 +16,11 @@ TOUR(Skills, "skillUI", "SkillSelect", "SkillUpgrade") {
 
     tap("btn_master");
     look("draw");
+    tap("btn_one");
+    tap("btn_yes");
+    wait(1);
+    look("one");
+    tap("btn_return");
     tap("btn_ten");
     tap("btn_yes");
     wait(1.8);
@@ -59,8 +64,6 @@ TOUR(ProfileCard, "PlayerInfo", "PlayerInfoChangeSig", "ChangeName", "HintChange
 TOUR(Elements, "PowerEle") {
     playAs("veteran");
     stopFights();
-    ledger().add(kItemFirstShard, 6000);
-    user().userItems[kItemFirstShard] += 6000;
     tap("btn_equip");
     tap("btn_ele");
     tap("btn_advance");

@@ -4,6 +4,7 @@
 #include "Model/Elements.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
+#include "UI/Common/ChoiceButton.h"
 #include "UI/Common/Widgets.h"
 
 namespace game {
@@ -37,8 +38,7 @@ void ElementExchange::refresh() const {
         const bool isSource = element == extype_;
         ui_.label(numbered("lbl_cry_num", element))
             .setText(fmt::format("{} {}", shardName(element), user().getItemCount(shardItem(element))));
-        ui_.button(numbered("btn_name_", element))
-            .setImage(isSource ? "res/ui/button/btn_103.png" : "res/ui/button/btn_104.png");
+        setChosen(ui_.button(numbered("btn_name_", element)), isSource);
         if (!isSource) showOffer(++offers, element);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/TabPanels.h"
 #include "UI/Page.h"
 
 namespace game {
@@ -12,6 +13,9 @@ public:
 
 private:
     enum class Mode { Practise, Research, Exchange };
+    static constexpr TabPanel<Mode> kTabs[] = {{Mode::Practise, "btn_prac", "pnl_prac"},
+                                               {Mode::Research, "btn_research", "pnl_research"},
+                                               {Mode::Exchange, "btn_exchange", "pnl_exchange"}};
 
     void create() override;
     void setMode(Mode chosen) const;

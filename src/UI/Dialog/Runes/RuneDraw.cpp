@@ -23,6 +23,8 @@ constexpr double kFlightSeconds = 0.3;
 constexpr Int kRunesPerRow = 5;
 constexpr Vec2 kFirstPlace{50, 80};
 constexpr Vec2 kPlaceStep{90, 100};
+constexpr double kZoomForOne = 2;
+constexpr double kZoomForTen = 1.15;
 constexpr double kBonusDelay = 2;
 constexpr double kBonusStay = 2;
 
@@ -89,6 +91,7 @@ void RuneDraw::onDrawn(Draw draw, const std::vector<ItemStack>& runes) {
     ui_.image("img_chou").setImage(one ? "res/ui/images/img_316.png" : "res/ui/images/img_315.png");
     ui_.button("btn_again").setTitle(one ? "Mehr" : "Kaufe mehr");
     ui_.label("lbm_ug_cost").setText(std::to_string(one ? kRuneCostOnce : kRuneCostTen));
+    ui_["pnl_rune"].setScale(one ? kZoomForOne : kZoomForTen);
     if (runes.empty()) return;
     one ? showOne(runes) : showTen(runes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/TabPanels.h"
 #include "UI/Page.h"
 
 namespace game {
@@ -12,6 +13,9 @@ public:
 
 private:
     enum class Tab { Draw, Fusion, Exchange };
+    static constexpr TabPanel<Tab> kTabs[] = {{Tab::Draw, "btn_big_1", "pnl_buy"},
+                                              {Tab::Fusion, "btn_big_2", "pnl_upgrade"},
+                                              {Tab::Exchange, "btn_big_3", "pnl_exchange"}};
 
     void create() override;
     void selectTab(Tab chosen);
