@@ -13,7 +13,7 @@ constexpr double kMargin = 6;
 /// A glide need not end on the last fraction of a unit.
 constexpr double kBottomTolerance = 1;
 
-constexpr engine::Insets kPlateSlice{12, 12, 12, 12};
+constexpr engine::Insets kPlateSlice{14, 14, 14, 14};
 constexpr double kPlateOverhang = 3;
 
 constexpr double kMillisecondsPerSecond = 1000;
@@ -37,7 +37,7 @@ engine::NodePtr voiceBadge(engine::Director& director, double milliseconds) {
 }
 
 void addPlate(RichText& text, engine::Size lead) {
-    Image& plate = text.add<Image>("res/ui/skin/plate.png").setSlice(kPlateSlice);
+    Image& plate = text.add<Image>("res/ui/skin/inset.png").setSlice(kPlateSlice);
     plate.setSize({lead.width + 2 * kPlateOverhang, lead.height}).setAnchor({0, 1}).setZOrder(-1);
     plate.setPosition({-kPlateOverhang, text.size().height});
 }
