@@ -21,6 +21,8 @@ public:
     using Module::Module;
 
     bool isMember() const { return myclub && sysclub; }
+    /// 0 without a club.
+    Int clubId() const { return sysclub ? sysclub->cid : 0; }
     /// Stores a membership record and a club record as a reply carries them.
     void setMembership(const Value& membership, const Value& club);
     void clearMembership();

@@ -8,6 +8,7 @@ namespace game::unlock {
 inline constexpr Int kSkills = 5;
 inline constexpr Int kClub = 12;
 inline constexpr Int kPartners = 15;
+inline constexpr Int kFoundClub = 18;
 inline constexpr Int kElements = 20;
 inline constexpr Int kEnchanting = 30;
 inline constexpr Int kSkyTower = 40;
