@@ -7,6 +7,7 @@
 #include "Model/PlayerBrief.h"
 #include "Model/Skills.h"
 #include "standin/Calendar.h"
+#include "standin/Clubs.h"
 #include "standin/Equipment.h"
 #include "standin/Friendships.h"
 #include "standin/Guides.h"
@@ -112,6 +113,7 @@ Character inhabitant(const ConfigData& tables, Int uid, const Person& person, In
     character.addVipProgress(tables.cfg_vip.orBlank(random.between(0, person.level / 10)).pay);
     character.nowchid = random.pick(tables.cfg_chenghao).first;
     character.titles = {character.nowchid};
+    enrolSeededPlayer(character);
     return character;
 }
 

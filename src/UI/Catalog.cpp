@@ -10,6 +10,7 @@ void listBagPages(Catalog& catalog);
 void listBattlePages(Catalog& catalog);
 void listArenaPages(Catalog& catalog);
 void listCharacterPages(Catalog& catalog);
+void listClubPages(Catalog& catalog);
 void listCommonPages(Catalog& catalog);
 void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
@@ -27,6 +28,7 @@ Catalog::Catalog() {
     listBattlePages(*this);
     listArenaPages(*this);
     listCharacterPages(*this);
+    listClubPages(*this);
     listCommonPages(*this);
     listCompetitionPages(*this);
     listEventPages(*this);

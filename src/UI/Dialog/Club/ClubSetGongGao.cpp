@@ -1,0 +1,39 @@
+#include "UI/Dialog/Club/ClubSetGongGao.h"
+
+#include "UI/Club/ClubActions.h"
+#include "UI/Club/ClubMember.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kMostBytes = 120;
+constexpr Color kTyping{0, 255, 51};
+
+}  // namespace
+
+void ClubSetGongGao::create() {
+    load("res/ui/club-setGongGao.json");
+    closeOnTap({"btn_close"});
+    onTap("btn_setnote", [this] { save(); });
+    ui.field("TextField_29").setEventHandler([this](TextField::Event event) {
+        const bool typing = event != TextField::Event::Detached && event != TextField::Event::Done;
+        ui.field("TextField_29").setTextColor(typing ? kTyping : UICommon::White);
+        ui["lbl_putin"].setVisible(typing);
+    });
+}
+
+void ClubSetGongGao::onShow(const std::string& notice, Int cid) {
+    cid_ = cid;
+    ui.field("TextField_29").setValue(notice);
+    ui["lbl_putin"].setVisible(false);
+}
+
+void ClubSetGongGao::save() {
+    const std::string notice = ui.field("TextField_29").value();
+    if (notice.size() > kMostBytes) return toast("Du hast zu viele Buchstaben eingegeben.");
+    if (cid_ == 0) return;
+    get<ClubActions>().perform({.command = "setClubNote", .doneText = "Verändert"},
+                               {{notice, cid_}, [this](const Payload&) { close(); }, [this] { get<ClubMember>().refreshUI(); }});
+}
+
+}  // namespace game
