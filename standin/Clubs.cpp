@@ -14,6 +14,7 @@ constexpr Int kFirstClubId = 101;
 constexpr Int kFreeOpenings = 2;
 constexpr Int kBaseCapacity = 18;
 constexpr Int kCapacityPerLevel = 2;
+constexpr Int kOpeningBlows = 10;
 constexpr Int kDaysPerWeek = 7;
 
 // Enough to try the buildings, the shop and the skills on the first day.
@@ -184,7 +185,7 @@ bool fightsMonster(const Club& club, const Character& member, Int now) {
 
 Int monsterDamage(const Club& club, const Character& member, Int now) {
     if (!fightsMonster(club, member, now)) return 0;
-    const Int blows = 1 + (now - joinedAt(club, member, now)) / kMinute;
+    const Int blows = kOpeningBlows + (now - joinedAt(club, member, now)) / kMinute;
     return blows * member.power() * (100 + kInspirationPercent * inspirations(club, member, now)) / 100;
 }
 

@@ -13,7 +13,7 @@ constexpr Int kSignInExperience = 1000;
 constexpr Int kSignInGoldPerLevel = 200;
 constexpr Int kMonsterSeconds = 30 * kMinute;
 /// So many blows of every member fell the monster.
-constexpr Int kMonsterBlows = 40;
+constexpr Int kMonsterBlows = 45;
 
 struct Donation {
     Int currency;

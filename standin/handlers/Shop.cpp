@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "Model/ShopGoods.h"
+#include "Model/ClubState.h"
 #include "standin/Call.h"
+#include "standin/Clubs.h"
 
 namespace standin {
 namespace {
@@ -151,8 +153,8 @@ Int buyGoldOnce(Call& call) {
     require(tier, "Du kannst heute kein Gold mehr kaufen.");
     call.pay(kItemGems, tier->price);
     ++call.me.buycoin;
-    // SEAM(club): pass the bonus of the character's kClubSkillGoldPurchase line
-    return call.grant(kItemGold, goldForGems(*tier, call.me.ulv, 0)).count;
+    const double bonus = clubSkillBonus(call.me, kClubSkillGoldPurchase);
+    return call.grant(kItemGold, goldForGems(*tier, call.me.ulv, bonus)).count;
 }
 
 Value buyCoin(Call& call) {

@@ -7,7 +7,6 @@ namespace {
 void found(Walk& walk) {
     walk.tap("btn_create");
     walk.type("edit_box", "Helden");
-    walk.look("founding");
     walk.tap("btn_create");
 }
 
@@ -21,6 +20,7 @@ TOUR(ClubList, "clubUI", "ClubRank", "ClubSet", "clubMember", "ClubBoss") {
     tap("btn_close2");
     tap("btn_search");
     type("edit_box", "101");
+    look("search");
     tap("btn_search");
     EXPECT_EQ(rows("item_list"), 1);
     tap("btn_join");
@@ -87,8 +87,6 @@ TOUR(ClubEconomy, "ClubBuild", "ClubDonate", "ClubDonateRank", "ClubShop", "Club
     stopFights();
     tap("btn_union");
     found(*this);
-    tap("btn_skillCollege");
-    tap("btn_close1");
     tap("btn_clubBuild");
     tap("collegeUpdate");
     tap("shopUpdate");

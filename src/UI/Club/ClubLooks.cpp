@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "Model/Portraits.h"
-#include "UI/Common/Widgets.h"
-
 namespace game {
 
 void setAllVisible(const View& view, WidgetNames widgets, bool shown) {
@@ -18,11 +15,6 @@ void setAllColors(const View& view, WidgetNames widgets, Color color) {
 void markPodium(const View& row, WidgetNames labels, Int place, Color first) {
     const std::array podium{first, clubColor::kMagenta, clubColor::kBlue};
     if (place <= std::ssize(podium)) setAllColors(row, labels, podium.at(place - 1));
-}
-
-void showLeagueEmblem(Image& emblem, Int gid) {
-    emblem.setVisible(gid > 0);
-    UICommon::loadExternalTexture(emblem, leagueEmblem(gid));
 }
 
 }  // namespace game

@@ -19,7 +19,5 @@ void setAllVisible(const View& view, WidgetNames widgets, bool shown);
 void setAllColors(const View& view, WidgetNames widgets, Color color);
 /// Colours the row of one of the first three places, and leaves any other alone.
 void markPodium(const View& row, WidgetNames labels, Int place, Color first);
-/// Hidden without a league.
-void showLeagueEmblem(Image& emblem, Int gid);
 
 }  // namespace game

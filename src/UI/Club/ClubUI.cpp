@@ -6,6 +6,7 @@
 #include "UI/Club/ClubActions.h"
 #include "UI/Club/ClubFetch.h"
 #include "UI/Club/ClubLooks.h"
+#include "UI/Common/PlayerRow.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Club/ClubRank.h"
 #include "UI/Dialog/Club/ClubSet.h"

@@ -1,6 +1,7 @@
 #include "UI/Dialog/Club/ClubRank.h"
 
 #include "UI/Club/ClubLooks.h"
+#include "UI/Common/PlayerRow.h"
 #include "UI/Common/PaddedList.h"
 
 namespace game {
