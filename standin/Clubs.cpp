@@ -37,8 +37,15 @@ constexpr SeededClub kSeededClubs[] = {
 };
 
 Value clubValues(Int cid, const std::string& name, Int level) {
-    return Value::object({{"cid", cid}, {"cname", name}, {"clv", level}, {"exp", 0}, {"cmoney", kFoundingCapital},
-                          {"note", ""}, {"zhanli", 0}, {"schoollv", 2 * (level - 1)}, {"shoplv", level - 1},
+    return Value::object({{"cid", cid},
+                          {"cname", name},
+                          {"clv", level},
+                          {"exp", 0},
+                          {"cmoney", kFoundingCapital},
+                          {"note", ""},
+                          {"zhanli", 0},
+                          {"schoollv", 2 * (level - 1)},
+                          {"shoplv", level - 1},
                           {"bosslv", 10 * level}});
 }
 
@@ -145,9 +152,15 @@ void Club::store(Call& call) const {
 }
 
 Value Club::toValue() const {
-    const Character& leader = *std::ranges::max(members, {}, [](const Character* member) { return standingOf(*member)["state"].whole(); });
-    return with(values, {{"count", members.size()}, {"maxcount", capacity()}, {"gid", leader.gid}, {"uid", leader.uid},
-                         {"uname", leader.uname}, {"ujob", leader.ujob}, {"sex", leader.sex}});
+    const Character& leader =
+        *std::ranges::max(members, {}, [](const Character* member) { return standingOf(*member)["state"].whole(); });
+    return with(values, {{"count", members.size()},
+                         {"maxcount", capacity()},
+                         {"gid", leader.gid},
+                         {"uid", leader.uid},
+                         {"uname", leader.uname},
+                         {"ujob", leader.ujob},
+                         {"sex", leader.sex}});
 }
 
 std::vector<Club> clubRanking(Call& call) {
@@ -157,7 +170,8 @@ std::vector<Club> clubRanking(Call& call) {
         std::erase_if(club.members, [&](const Character* player) { return player->cid != club.number("cid"); });
         if (!club.members.empty()) clubs.push_back(club);
     }
-    std::ranges::stable_sort(clubs, std::greater{}, [](const Club& club) { return std::pair(club.number("clv"), club.number("exp")); });
+    std::ranges::stable_sort(clubs, std::greater{},
+                             [](const Club& club) { return std::pair(club.number("clv"), club.number("exp")); });
     return clubs;
 }
 
@@ -212,7 +226,8 @@ Value membershipRecord(const Club& club, const Character& member, Int now) {
 }
 
 Value memberRecord(const Club& club, const Character& member, Int now) {
-    return with(with(membershipRecord(club, member, now), member.brief().members()), {{"tsleave", now - member.lastSeen}});
+    return with(with(membershipRecord(club, member, now), member.brief().members()),
+                {{"tsleave", now - member.lastSeen}});
 }
 
 Value thisWeek(const Value& record, Int now) {

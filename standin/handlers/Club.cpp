@@ -49,7 +49,8 @@ Value createClub(Call& call) {
     requireFree(call, unlock::kFoundClub);
     const std::string name = call.text(1);
     require(!name.empty() && name.size() <= kLongestName, "Dieser Name ist nicht erlaubt.");
-    for (const Club& club : clubRanking(call)) require(club.values["cname"].text() != name, "Dieser Name ist vergeben.");
+    for (const Club& club : clubRanking(call))
+        require(club.values["cname"].text() != name, "Dieser Name ist vergeben.");
     const Int cid = foundClub(call, name);
     enrol(call.me, cid, name, kRoleLeader);
     Int followers = 0;

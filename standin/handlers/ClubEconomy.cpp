@@ -135,7 +135,8 @@ Value clubexchange(Call& call) {
 Value clubskill(Call& call) {
     const Club club = ownClub(call);
     const std::string field = "cskill" + std::to_string(call.whole(1));
-    const ClubSkillRow* skill = call.tables.cfg_club_skill.find(nextClubSkill(call.whole(1), standingOf(call.me)[field].whole()));
+    const ClubSkillRow* skill =
+        call.tables.cfg_club_skill.find(nextClubSkill(call.whole(1), standingOf(call.me)[field].whole()));
     require(skill != nullptr, "Hier gibt es nichts mehr zu lernen.");
     require(club.number("schoollv") >= skill->needcslv, "Die Akademie ist noch zu klein.");
     payContribution(call.me, skill->score);

@@ -26,15 +26,21 @@ struct Phase {
 
 /// Each look at the war shows the next of these.
 constexpr Phase kPhases[] = {
-    {WarState::Registration, 9}, {WarState::Registration, 14}, {WarState::Registration, 32},
-    {WarState::Running, 1}, {WarState::Running, 2}, {WarState::Running, 3}, {WarState::Running, 4}, {WarState::Running, 5},
+    {WarState::Registration, 9},
+    {WarState::Registration, 14},
+    {WarState::Registration, 32},
+    {WarState::Running, 1},
+    {WarState::Running, 2},
+    {WarState::Running, 3},
+    {WarState::Running, 4},
+    {WarState::Running, 5},
     {WarState::Running, kLastWarStage},
     {WarState::Closed, 0, "Der Gildenkrieg ist für diese Woche vorbei."},
     {WarState::Announced, 0, "Die Anmeldung beginnt in Kürze."},
 };
 
-constexpr std::array kRivals{"Wölfe", "Orkan", "Phönix", "Bären", "Nebel", "Raben", "Donner", "Luchse",
-                             "Glut", "Greife", "Frost", "Vipern", "Eichen", "Sterne", "Keiler", "Zenit"};
+constexpr std::array kRivals{"Wölfe", "Orkan",  "Phönix", "Bären",  "Nebel",  "Raben",  "Donner", "Luchse",
+                             "Glut",  "Greife", "Frost",  "Vipern", "Eichen", "Sterne", "Keiler", "Zenit"};
 
 const Phase& shownPhase(Call& call) {
     const Int looks = std::max<Int>(call.state(kFeature)["looks"].whole(), 1);
@@ -52,7 +58,8 @@ Value getCvcInfo(Call& call) {
     const bool takesPart = call.me.cid != 0 && war["registered"].whole() == call.me.cid;
     const WarState forEntrants = phase.state == WarState::Running ? WarState::RunningInspirable : WarState::Registered;
     const Int seconds = phase.number == kLastWarStage ? 0 : kCountdown;
-    return listOf(static_cast<Int>(takesPart ? forEntrants : phase.state), phase.number, seconds, war["damage"].whole(), war["hp"].whole());
+    return listOf(static_cast<Int>(takesPart ? forEntrants : phase.state), phase.number, seconds, war["damage"].whole(),
+                  war["hp"].whole());
 }
 
 Value joinCvc(Call& call) {
@@ -69,7 +76,10 @@ Value::List entrants(const Call& call, Int stage) {
     Value::List clubs;
     for (Int seat = 0; seat < count; ++seat) {
         const bool own = seat == 0 && call.me.cid != 0;
-        clubs.push_back(Value::object({{"name", own ? call.me.cname : kRivals.at(seat)}, {"cid", own ? call.me.cid : seat + 1}, {"week", 1}, {"gid", seat}}));
+        clubs.push_back(Value::object({{"name", own ? call.me.cname : kRivals.at(seat)},
+                                       {"cid", own ? call.me.cid : seat + 1},
+                                       {"week", 1},
+                                       {"gid", seat}}));
     }
     return clubs;
 }
@@ -79,8 +89,11 @@ Value getNowCvcList(Call& call) {
     const Int fights = std::ssize(clubs) / 2;
     Value results = Value::list();
     for (Int fight = 0; fight < fights; ++fight) {
-        results.push(Value::object({{"cname", clubs[fight]["name"]}, {"armname", clubs[fights + fight]["name"]},
-                                    {"result", 1}, {"logid", fight + 1}, {"cbid", kWinningSide}}));
+        results.push(Value::object({{"cname", clubs[fight]["name"]},
+                                    {"armname", clubs[fights + fight]["name"]},
+                                    {"result", 1},
+                                    {"logid", fight + 1},
+                                    {"cbid", kWinningSide}}));
     }
     return ok(results);
 }
@@ -90,8 +103,11 @@ Value sampleFighters(Call& call, Int side) {
     for (Int slot = 1; slot <= kFightersPerSide; ++slot) {
         const Character& player = call.player(kFirstHumanUid + (side - 1) * kFightersPerSide + slot);
         const Int kills = (kFightersPerSide - slot) / (side + 1);
-        fighters.set(std::to_string(slot), Value::object({{"uid", player.uid}, {"name", player.uname}, {"kill", kills},
-            {"score", player.ulv * (1 + kills)}, {"pos", player.ujob == kJobWarrior ? kFrontRow : kBackRow}}));
+        fighters.set(std::to_string(slot), Value::object({{"uid", player.uid},
+                                                          {"name", player.uname},
+                                                          {"kill", kills},
+                                                          {"score", player.ulv * (1 + kills)},
+                                                          {"pos", player.ujob == kJobWarrior ? kFrontRow : kBackRow}}));
     }
     return fighters;
 }
@@ -106,7 +122,8 @@ Value getCvclog(Call& call) {
 Value addBuffForCvcbattle(Call& call) {
     requireRole(call, 0);
     call.pay(kItemGems, kWarInspirationPrice);
-    const Value roll = Value::object({{call.random.chance(0.5) ? "damage" : "hp", call.random.between(1, kLargestBonus)}});
+    const Value roll =
+        Value::object({{call.random.chance(0.5) ? "damage" : "hp", call.random.between(1, kLargestBonus)}});
     call.state(kFeature).set("roll", roll);
     return ok(roll["damage"].whole(), roll["hp"].whole());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standin/Clubs.h"
 #include "standin/Ladder.h"
 
 namespace standin {
@@ -50,18 +51,9 @@ Value topOfArena(Call& call) {
 }
 
 Value topGuilds(Call& call) {
-    struct Guild {
-        const char* name;
-        Int level;
-        Int leader;
-    };
-    constexpr Guild kGuilds[]{
-        {"Drachenwacht", 9, 10001}, {"Silberwölfe", 7, 10002}, {"Mondzirkel", 6, 10003}, {"Eisenfaust", 3, 10004}};
-    Value list = Value::list();
-    for (const auto& [name, level, leader] : kGuilds) {
-        list.push(with(call.player(leader).brief(), {{"cid", list.size() + 1}, {"cname", name}, {"clv", level}}));
-    }
-    return ok(list);
+    std::vector<Club> clubs = clubRanking(call);
+    clubs.resize(std::min(std::ssize(clubs), kListed));
+    return ok(clubs);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "Model/ShopGoods.h"
 #include "Model/ClubState.h"
+#include "Model/ShopGoods.h"
 #include "standin/Call.h"
 #include "standin/Clubs.h"
 

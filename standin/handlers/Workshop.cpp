@@ -8,6 +8,7 @@
 #include "Model/Gems.h"
 #include "Model/Unlocks.h"
 #include "standin/Call.h"
+#include "standin/Clubs.h"
 #include "standin/Picks.h"
 
 namespace standin {
@@ -17,11 +18,6 @@ constexpr double kExtraPointsChance = 0.5;
 constexpr Int kMostExtraPoints = 3;
 constexpr double kGemUpgradeChance = 0.35;
 constexpr Int kLuckPerFailure = 10;
-
-double guildBonus(const Call&, Int) {
-    // SEAM(club): the bonus of that line of the character's guild skills
-    return 0;
-}
 
 /// The piece that the first parameter names.
 EquipRecord& workpiece(Call& call) {
@@ -39,7 +35,7 @@ EquipRecord& workedArtifact(Call& call) {
 Value upEquip(Call& call) {
     EquipRecord& piece = workpiece(call);
     require(piece.uplv < kMaxUpLv, "Die höchste Stufe ist erreicht.");
-    const StrengthenStep step = nextStrengthening(call.tables, piece, guildBonus(call, kClubSkillStrengthen));
+    const StrengthenStep step = nextStrengthening(call.tables, piece, clubSkillBonus(call.me, kClubSkillStrengthen));
     call.pay({{kItemGold, step.gold}, {kItemEssence, step.essence}});
     ++piece.uplv;
     return ok(piece);
@@ -105,7 +101,7 @@ Value transAdvp(Call& call) {
     EquipRecord& source = workedArtifact(call);
     EquipRecord& target = call.me.piece(call.whole(2));
     require(EquipPick{PickMode::Transfer, source.eid, source.etype}.accepts(target), "Dieses Ziel passt nicht.");
-    call.pay(kItemGold, transferGold(call.tables, source, target, guildBonus(call, kClubSkillTransfer)));
+    call.pay(kItemGold, transferGold(call.tables, source, target, clubSkillBonus(call.me, kClubSkillTransfer)));
     std::swap(source.advp, target.advp);
     std::swap(source.advlv, target.advlv);
     std::swap(source.advexp, target.advexp);
@@ -150,7 +146,7 @@ Value upGemnew(Call& call) {
     const Int id = call.whole(1);
     require(isGemId(id) && isGemId(id + 1), "Dieses Juwel lässt sich nicht weiter aufwerten.");
     const GemRow& gem = call.tables.cfg_gem.at(id);
-    call.pay(kItemGold, discounted(static_cast<double>(gem.coin), guildBonus(call, kClubSkillGemUpgrade)));
+    call.pay(kItemGold, discounted(static_cast<double>(gem.coin), clubSkillBonus(call.me, kClubSkillGemUpgrade)));
     if (gem.needid != 0) call.pay(gem.needid, gem.count);
     require(call.me.count(id) > 0, "Du brauchst das Juwel zusätzlich zum Material.");
     if (call.me.uluck < gem.maxluck && !call.random.chance(kGemUpgradeChance)) {

@@ -27,7 +27,8 @@ protected:
             return record.dump();
         };
         records = "[1," + merged(R"({"cid":7,"state":1000,"score":900,"totalscore":1200})", membership) + "," +
-                  merged(R"({"cid":7,"cname":"Falken","clv":2,"count":3,"maxcount":20,"exp":2500,"bosslv":16})", club) + "]";
+                  merged(R"({"cid":7,"cname":"Falken","clv":2,"count":3,"maxcount":20,"exp":2500,"bosslv":16})", club) +
+                  "]";
         server.on("getMyClub", records);
     }
 
@@ -59,10 +60,12 @@ protected:
 TEST(ClubRules, PricesAndAbsences) {
     EXPECT_THAT((std::array{clubBossPrice(0), clubBossPrice(1), clubBossPrice(4)}), ElementsAre(100, 200, 1100));
     EXPECT_THAT((std::array{clubBossReward(15), clubBossReward(16), clubBossReward(100)}), ElementsAre(400, 500, 4400));
-    EXPECT_THAT((std::array{clubShopLevelCost(1), clubShopLevelCost(3), clubShopLevelCost(10)}), ElementsAre(900, 3500, 25200));
+    EXPECT_THAT((std::array{clubShopLevelCost(1), clubShopLevelCost(3), clubShopLevelCost(10)}),
+                ElementsAre(900, 3500, 25200));
     EXPECT_THAT((std::array{clubGoodPrice(500, 3, 0), clubGoodPrice(500, 5, 10)}), ElementsAre(1100, 1000));
-    const std::pair<Int, const char*> absences[] = {{599, "Online"}, {600, "vor 10M"}, {3599, "vor 59M"}, {3600, "vor 1H"},
-        {86399, "vor 23H"}, {86400, "vor 1D"}, {863999, "vor 9D"}, {9000000, "vor 10D"}};
+    const std::pair<Int, const char*> absences[] = {{599, "Online"},    {600, "vor 10M"},    {3599, "vor 59M"},
+                                                    {3600, "vor 1H"},   {86399, "vor 23H"},  {86400, "vor 1D"},
+                                                    {863999, "vor 9D"}, {9000000, "vor 10D"}};
     for (const auto& [seconds, text] : absences) EXPECT_EQ(lastSeen(seconds).text, text);
 }
 
@@ -84,7 +87,8 @@ TEST_F(ClubTest, APlayerWithoutAClubSearchesAndJoins) {
     type("edit_box", "99");
     tap("btn_search");
     EXPECT_THAT(server.sent("findClub"), ElementsAre(R"(["99"])"));
-    EXPECT_THAT(toasts(), ElementsAre("Gib Gilden ID ein", "Keine gültige Gilde gefunden", "Bitte steigere Deine Power oder schaue später nach"));
+    EXPECT_THAT(toasts(), ElementsAre("Gib Gilden ID ein", "Keine gültige Gilde gefunden",
+                                      "Bitte steigere Deine Power oder schaue später nach"));
 
     tap("btn_refresh");
     scriptClub();
@@ -119,7 +123,8 @@ TEST_F(ClubTest, SigningInPaysAfterTheReload) {
     tap("btn_sign");
     wait(0.6);
     EXPECT_THAT(server.sent("checkinClub"), ElementsAre("[7]"));
-    EXPECT_THAT(toasts(), ElementsAre("Signed In!", "Du hast erhalten: Gilden Contrib*20", "Du hast erhalten: Gold*3000", " ", "Gilde bekam: Erfahrung*50"));
+    EXPECT_THAT(toasts(), ElementsAre("Signed In!", "Du hast erhalten: Gilden Contrib*20",
+                                      "Du hast erhalten: Gold*3000", " ", "Gilde bekam: Erfahrung*50"));
     EXPECT_EQ(user().ucoin, 1'003'000);
     EXPECT_FALSE(shown("img_unsign"));
 
@@ -261,10 +266,12 @@ TEST_F(ClubTest, LeavingForgetsTheClubAndItsCountdown) {
 }
 
 TEST_F(ClubTest, DialogsThatOutliveTheMembershipSendNothingAndClose) {
-    const Texts visits[] = {{"btn_shop", "pnl_buy_1/btn_buy", "btn_close"},
-                            {"btn_clubBuild", "shopUpdate", "btn_clubDonateRank", "clubDonate", "btn_select_1", "btn_close", "btn_close"},
-                            {"btn_skillCollege", "list_skill/#1/btn_up", "btn_up", "btn_close"},
-                            {"btn_member", "item_list/#3", "btn_close", "btn_leave", "btn_manage", "btn_setnote", "btn_close", "btn_close"}};
+    const Texts visits[] = {
+        {"btn_shop", "pnl_buy_1/btn_buy", "btn_close"},
+        {"btn_clubBuild", "shopUpdate", "btn_clubDonateRank", "clubDonate", "btn_select_1", "btn_close", "btn_close"},
+        {"btn_skillCollege", "list_skill/#1/btn_up", "btn_up", "btn_close"},
+        {"btn_member", "item_list/#3", "btn_close", "btn_leave", "btn_manage", "btn_setnote", "btn_close",
+         "btn_close"}};
     visit();
     for (const Texts& taps : visits) {
         reload("{}");
@@ -291,7 +298,8 @@ TEST_F(ClubTest, BuildingsAreRaisedAndDonationsRanked) {
     server.on("donateRank", R"([0,"Nein"])");
     tap("btn_clubDonateRank");
     EXPECT_THAT(toasts(), ElementsAre("Nein"));
-    server.on("donateRank", R"([{"uid":1,"uname":"Anna"},{"uid":10500,"uname":"Held","ulv":50,"state":1000,"clbmoney":70}])");
+    server.on("donateRank",
+              R"([{"uid":1,"uname":"Anna"},{"uid":10500,"uname":"Held","ulv":50,"state":1000,"clbmoney":70}])");
     tap("btn_clubDonateRank");
     EXPECT_THAT(texts("item_list/#2"), ElementsAre("2", "Lv.50 Held", "Meister", "70"));
     EXPECT_EQ(text("lbl_Give"), "Spende: 70");
@@ -336,8 +344,10 @@ TEST_F(ClubTest, EachWarStateShowsItsOwnWidgets) {
     const std::tuple<const char*, const char*, Texts> states[] = {
         {R"([0,"Pause"])", "Gildenkriegsanmeldung", {"Pause"}},
         {"[2,15]", "Gildenkriegsanmeldung", {"Nicht genügend Anmeldungen", "Gilde anmelden"}},
-        {"[3,16,0,4,6]", "Gildenkriegsanmeldung",
-         {"Genug Gilden sind angewendet.", "Deine Gilde ist angemeldet.", "Inspiration", "Schaden + 4%,", "HP+6%", "Inspirieren"}},
+        {"[3,16,0,4,6]",
+         "Gildenkriegsanmeldung",
+         {"Genug Gilden sind angewendet.", "Deine Gilde ist angemeldet.", "Inspiration", "Schaden + 4%,", "HP+6%",
+          "Inspirieren"}},
         {"[6,-3]", "Vorrunden", {"Spiel findet statt...", "Top 16"}},
         {"[6,3]", "Top 8", {"Spiel findet statt...", "Top 8", "Halbfinale"}},
         {"[7,5,0,4,6]", "Gildenkrieg-Finale", {"Spiel findet statt...", "Finalergebnis"}},
@@ -353,17 +363,22 @@ TEST_F(ClubTest, EachWarStateShowsItsOwnWidgets) {
     showWar("[6,2,3]");
     wait(5);
     EXPECT_EQ(text("txt_time"), "Countdown: 00:00:01");
-    server.on("getNextCvcList", R"([1,[{"name":"A","week":1,"gid":2},{"name":"B","week":1,"gid":1},{"name":"Falken","cid":7,"week":2}]])");
+    server.on(
+        "getNextCvcList",
+        R"([1,[{"name":"A","week":1,"gid":2},{"name":"B","week":1,"gid":1},{"name":"Falken","cid":7,"week":2}]])");
     tap("btn_viewnext");
     EXPECT_EQ(text("lbl_subtitle"), "Halbfinal Paarungen");
     EXPECT_THAT(texts("item_list"), ElementsAre("Falken", "B"));
     EXPECT_EQ(color("item_list/#1/lbl_club1"), UICommon::Green);
 
     showWar("[6,2]");
-    server.on("getNowCvcList", R"([1,[{"cname":"A","armname":"B","result":0,"logid":9},{"cname":"C","armname":"D","result":1}]])");
+    server.on("getNowCvcList",
+              R"([1,[{"cname":"A","armname":"B","result":0,"logid":9},{"cname":"C","armname":"D","result":1}]])");
     tap("btn_viewnow");
     EXPECT_THAT(texts("item_list"), ElementsAre("B", "A", "Bericht", "C", "D"));
+    server.on("getCvclog", R"([1,{"win":1,"log":{}}])");
     tap("item_list/#1/btn_viewlog");
+    EXPECT_TRUE(isOpen("GvgResultInfo"));
     EXPECT_THAT(server.sent("getCvclog"), ElementsAre("[9]"));
 }
 

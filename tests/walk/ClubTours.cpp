@@ -150,6 +150,7 @@ TOUR(ClubWar, "ClubView") {
     tap("btn_viewnow");
     look("results");
     tap("item_list/#1/btn_viewlog");
+    look("report");
 }
 
 }  // namespace

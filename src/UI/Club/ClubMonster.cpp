@@ -26,7 +26,8 @@ void showDamageTips(Node& bar, Int amount) {
     constexpr int kInFront = 10;
     Node& figure = bar.add<engine::BitmapLabel>("res/ui/bmtfont.proj/battlered.fnt", numbered("-", amount));
     figure.setAnchor({1, 0}).setPosition(kStart).setZOrder(kInFront);
-    figure.run(action::sequence({action::moveBy(1, kRise), action::delay(0.5), action::fadeOut(0.5), action::removeSelf()}));
+    figure.run(
+        action::sequence({action::moveBy(1, kRise), action::delay(0.5), action::fadeOut(0.5), action::removeSelf()}));
 }
 
 TextRuns inspirationText(Int inspirations) {
@@ -51,7 +52,8 @@ void ClubMember::wireMonster() {
     onTap("btn_joinboss", [this] { joinBoss(); });
     onTap("btn_addatk", [this] { buyInspiration(); });
     onTap("btn_view", [this] { viewBoss(); });
-    scheduleNode(ui.nativeUI(), [this] { countDown(); }, 1);
+    scheduleNode(
+        ui.nativeUI(), [this] { countDown(); }, 1);
 }
 
 void ClubMember::forgetMonster() {

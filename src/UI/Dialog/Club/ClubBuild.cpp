@@ -52,8 +52,8 @@ TextRuns createClubShopRichText(const ConfigData&, Int level) {
 constexpr ClubBuilding kBuildings[] = {
     {"Akademie", clubColor::kBlue, &ClubRecord::schoollv, kMaxAcademyLevel, "Maximales Akademisches Level",
      "schoolclub", "collegeUpdate", "collegeLvText", "collegeText", createClubSkillRichText},
-    {"Gilden Shop", clubColor::kAmber, &ClubRecord::shoplv, kMaxClubShopLevel, "Bereits maximales Level",
-     "shopclub", "shopUpdate", "donateShoplvText", "shopText", createClubShopRichText},
+    {"Gilden Shop", clubColor::kAmber, &ClubRecord::shoplv, kMaxClubShopLevel, "Bereits maximales Level", "shopclub",
+     "shopUpdate", "donateShoplvText", "shopText", createClubShopRichText},
 };
 
 }  // namespace
@@ -89,9 +89,9 @@ void ClubBuild::upgrade(const ClubBuilding& building) const {
     if (!get<ClubActions>().permits({kRoleLeader, "Nur Meister"})) return;
     if ((*get<ClubState>().sysclub).*building.level >= building.topLevel) return toast(building.atTopText);
     sendCommand(building.command, onSuccess([this](const Payload& reply) {
-        toast(reply.at(2).text());
-        get<ClubFetch>().getClubInfo([this] { draw(); });
-    }));
+                    toast(reply.at(2).text());
+                    get<ClubFetch>().getClubInfo([this] { draw(); });
+                }));
 }
 
 void ClubBuild::viewClubDonateRank() const {

@@ -23,11 +23,17 @@ struct Donation {
 };
 
 constexpr Donation kDonations[] = {
-    {1, "20.000 Gold spenden. Fortfahren?", {"Spende 20.000 Gold:\n", "Gildenkapital: +10\n", "Vergünstigungen: Beitrag+30"}},
-    {2, "40 Edelsteine spenden, bist du sicher?",
-     {"40 Edelsteine spenden:\n", "Gildenkapital: +40\n", "Vergünstigungen: Beitrag+100, Ruf+20\n", "(VIP 2 benötigt)\n"}},
-    {3, "200 Edelsteine spenden, bist du sicher?",
-     {"200 Edelsteine spenden:\n", "Gildenkapital: +20\n", "Vergünstigungen: Beitrag+500, Ruf+100\n", "(VIP 5 benötigt)\n"}},
+    {1,
+     "20.000 Gold spenden. Fortfahren?",
+     {"Spende 20.000 Gold:\n", "Gildenkapital: +10\n", "Vergünstigungen: Beitrag+30"}},
+    {2,
+     "40 Edelsteine spenden, bist du sicher?",
+     {"40 Edelsteine spenden:\n", "Gildenkapital: +40\n", "Vergünstigungen: Beitrag+100, Ruf+20\n",
+      "(VIP 2 benötigt)\n"}},
+    {3,
+     "200 Edelsteine spenden, bist du sicher?",
+     {"200 Edelsteine spenden:\n", "Gildenkapital: +20\n", "Vergünstigungen: Beitrag+500, Ruf+100\n",
+      "(VIP 5 benötigt)\n"}},
 };
 
 TextRuns offerText(const Donation& donation) {
@@ -45,7 +51,8 @@ void ClubDonate::create() {
     closeOnTap({"btn_close"});
     for (const Donation& donation : kDonations) {
         showText(ui[numbered("pnl_select_", donation.option)], offerText(donation));
-        onTap(numbered("btn_select_", donation.option), [this, &donation] { donate(donation.option, donation.question); });
+        onTap(numbered("btn_select_", donation.option),
+              [this, &donation] { donate(donation.option, donation.question); });
     }
 }
 

@@ -29,7 +29,9 @@ constexpr LineUpMove kMoves[] = {{"btn_pos1", kBackRow, "Du hast  {} an die hint
 
 constexpr ClubAction kLeave{.command = "exitClub",
                             .title = "Beenden",
-                            .question = "Dein Contrib wird zurück gesetzt und Du kannst Dich für 24 Stunden keiner anderen Gilde anschließen. Bist Du sicher, dass Du aufgeben willst?",
+                            .question =
+                                "Dein Contrib wird zurück gesetzt und Du kannst Dich für 24 Stunden keiner anderen "
+                                "Gilde anschließen. Bist Du sicher, dass Du aufgeben willst?",
                             .doneText = "Du hast die Gilde verlassen."};
 
 // Sort keys, highest first.
@@ -110,7 +112,8 @@ void ClubMemberView::showInLineUp(const View& row, const ClubMemberRecord& membe
     row.label("lbl_stat").setText(getJobName(member.ujob));
     showPosition(row, member.pos);
     onTap(row.nativeUI(), [this, uid = member.uid] { openProfile(*this, uid); });
-    for (const LineUpMove& each : kMoves) onTap(row[each.button], [this, row, member, &each] { move(row, member, each); });
+    for (const LineUpMove& each : kMoves)
+        onTap(row[each.button], [this, row, member, &each] { move(row, member, each); });
 }
 
 void ClubMemberView::move(const View& row, const ClubMemberRecord& member, const LineUpMove& move) {

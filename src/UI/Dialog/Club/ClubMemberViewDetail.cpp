@@ -10,12 +10,16 @@
 namespace game {
 namespace {
 
-constexpr ClubAction kKick{"delMember", {kRoleVice, "Nur Gildeanführer/Vizeanführer"}, "Kick",
-                           "Bist Du sicher, dass Du diesen Spieler aus der Gilde kicken willst?", "Gildenmitglied gekickt!"};
+constexpr ClubAction kKick{"delMember",
+                           {kRoleVice, "Nur Gildeanführer/Vizeanführer"},
+                           "Kick",
+                           "Bist Du sicher, dass Du diesen Spieler aus der Gilde kicken willst?",
+                           "Gildenmitglied gekickt!"};
 constexpr ClubAction kPromote{.command = "upMember", .gate = kLeaderOnly, .doneText = "Vizemeister ernannt!"};
 constexpr ClubAction kDemote{.command = "downMember", .gate = kLeaderOnly, .doneText = "Vizemeister entlassen!"};
 constexpr ClubAction kHandOver{"changeClub", kLeaderOnly, "Übertragung",
-                               "Bist Du sicher, dass Du diesem Spieler die Gildenleitung übertragen willst?", "Anführerschaft übertragen"};
+                               "Bist Du sicher, dass Du diesem Spieler die Gildenleitung übertragen willst?",
+                               "Anführerschaft übertragen"};
 
 }  // namespace
 

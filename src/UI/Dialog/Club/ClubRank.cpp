@@ -1,8 +1,8 @@
 #include "UI/Dialog/Club/ClubRank.h"
 
 #include "UI/Club/ClubLooks.h"
-#include "UI/Common/PlayerRow.h"
 #include "UI/Common/PaddedList.h"
+#include "UI/Common/PlayerRow.h"
 
 namespace game {
 namespace {

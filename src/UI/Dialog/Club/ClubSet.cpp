@@ -26,7 +26,8 @@ constexpr Input kInputs[] = {
 void ClubSet::create() {
     load("res/ui/club-set.json");
     closeOnTap({"btn_close"});
-    const auto onSubmit = [this](const char* button, const char* whenEmpty, void (ClubSet::*submit)(const std::string&)) {
+    const auto onSubmit = [this](const char* button, const char* whenEmpty,
+                                 void (ClubSet::*submit)(const std::string&)) {
         onTap(button, [this, whenEmpty, submit] {
             const std::string text = ui.field("edit_box").value();
             if (text.empty()) return toast(whenEmpty);
@@ -67,8 +68,9 @@ void ClubSet::search(const std::string& id) {
 
 void ClubSet::setMinimumPower(const std::string& power) {
     if (cid_ == 0) return;
-    get<ClubActions>().perform({.command = "setClubZhanli", .doneText = "Einstellungen angewendet."},
-                               {{power, cid_}, [this](const Payload&) { close(); }, [this] { get<ClubMember>().refreshUI(); }});
+    get<ClubActions>().perform(
+        {.command = "setClubZhanli", .doneText = "Einstellungen angewendet."},
+        {{power, cid_}, [this](const Payload&) { close(); }, [this] { get<ClubMember>().refreshUI(); }});
 }
 
 }  // namespace game

@@ -2,11 +2,11 @@
 
 #include "UI/Club/ClubActions.h"
 #include "UI/Club/ClubMember.h"
+#include "UI/Common/TextEntry.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t kMostBytes = 120;
 constexpr Color kTyping{0, 255, 51};
 
 }  // namespace
@@ -29,11 +29,11 @@ void ClubSetGongGao::onShow(const std::string& notice, Int cid) {
 }
 
 void ClubSetGongGao::save() {
-    const std::string notice = ui.field("TextField_29").value();
-    if (notice.size() > kMostBytes) return toast("Du hast zu viele Buchstaben eingegeben.");
-    if (cid_ == 0) return;
-    get<ClubActions>().perform({.command = "setClubNote", .doneText = "Verändert"},
-                               {{notice, cid_}, [this](const Payload&) { close(); }, [this] { get<ClubMember>().refreshUI(); }});
+    const auto notice = enteredMessage(*this, ui.field("TextField_29"));
+    if (!notice || cid_ == 0) return;
+    get<ClubActions>().perform(
+        {.command = "setClubNote", .doneText = "Verändert"},
+        {{*notice, cid_}, [this](const Payload&) { close(); }, [this] { get<ClubMember>().refreshUI(); }});
 }
 
 }  // namespace game

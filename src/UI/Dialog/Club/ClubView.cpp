@@ -44,7 +44,8 @@ void ClubView::create() {
     onTap("btn_clubjoin", [this] { registerClub(); });
     onTap("btn_viewnow", [this] { fetchList("getNowCvcList", WarState::Results); });
     onTap("btn_viewnext", [this] { fetchList("getNextCvcList", WarState::Pairings); });
-    scheduleNode(ui.nativeUI(), [this] { countDown(); }, 1);
+    scheduleNode(
+        ui.nativeUI(), [this] { countDown(); }, 1);
 }
 
 void ClubView::fetchAndShow(Int cid) const {
@@ -74,7 +75,9 @@ void ClubView::onShow(WarState state, const Value& info, Int seconds, const Payl
 
 /// Of the status panel's lines and buttons, shows only those named.
 void ClubView::showStatus(WidgetNames widgets, const std::string& timeLine) const {
-    setAllVisible(ui, {"pnl_item", "lbl_num", "btn_clubjoin", "lbl_clubjoin", "lbl_nojoin", "btn_viewnow", "btn_viewnext"}, false);
+    setAllVisible(ui,
+                  {"pnl_item", "lbl_num", "btn_clubjoin", "lbl_clubjoin", "lbl_nojoin", "btn_viewnow", "btn_viewnext"},
+                  false);
     setAllVisible(ui, widgets, true);
     ui["pnl_join"].setVisible(true);
     ui.label("txt_time").setText(timeLine);

@@ -1,10 +1,10 @@
-#include "UI/Dialog/Club/ClubView.h"
-
 #include <algorithm>
 
 #include "Model/ClubState.h"
 #include "UI/Club/ClubLooks.h"
 #include "UI/Common/PaddedList.h"
+#include "UI/Dialog/Club/ClubView.h"
+#include "UI/Dialog/Competition/GvgResultInfo.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,8 @@ std::string pairingsTitle(Int clubs) {
 std::vector<Pairing> pairUp(std::vector<CvcBracketRecord> clubs) {
     std::ranges::stable_sort(clubs, {}, [](const CvcBracketRecord& club) { return std::pair(-club.week, club.gid); });
     std::vector<Pairing> pairings;
-    for (std::size_t second = 1; second < clubs.size(); second += 2) pairings.emplace_back(clubs[second - 1], clubs[second]);
+    for (std::size_t second = 1; second < clubs.size(); second += 2)
+        pairings.emplace_back(clubs[second - 1], clubs[second]);
     return pairings;
 }
 
@@ -74,8 +75,9 @@ void ClubView::setNextList(std::vector<CvcBracketRecord> clubs) const {
 }
 
 void ClubView::viewLog(const CvcResultRecord& fight, Int fights) const {
-    const auto show = [this, fight, fights]([[maybe_unused]] const Payload& reply) {
-        // SEAM(compete): showDialog<GvgResultInfo>(reply.at(2), fight.winner(), fight.loser(), fight.cbid, fights, layout 2)
+    const auto show = [this, fight, fights](const Payload& reply) {
+        showDialog<GvgResultInfo>(GvgLogRecord::from(reply.at(2)), fight.winner(), fight.loser(), fight.cbid, fights,
+                                  GvgResultInfo::Layout::GuildWar);
     };
     sendCommand("getCvclog", onSuccess(show), {fight.logid});
 }

@@ -19,7 +19,8 @@ WarInspiration::Bonus bonusOf(const Payload& reply) {
 
 void WarInspiration::attach(const View& view) {
     ui_ = view;
-    onTap(ui_["btn_inspire"], [this] { confirm("Inspirieren", "Inspiration kostet 100 Edelsteine.", [this] { roll(); }); });
+    onTap(ui_["btn_inspire"],
+          [this] { confirm("Inspirieren", "Inspiration kostet 100 Edelsteine.", [this] { roll(); }); });
     onTap(ui_["btn_save"], [this] { keep(); });
     onTap(ui_["btn_quit"], [this] { showInForce(); });
 }
