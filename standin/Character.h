@@ -14,8 +14,6 @@
 namespace standin {
 
 inline constexpr Int kStartingBagSize = 50;
-/// Lower ids are those of the seeded players.
-inline constexpr Int kFirstAccountUid = 20001;
 /// The daily counter of the gems paid.
 inline constexpr const char* kGemsSpent = "gemsSpent";
 

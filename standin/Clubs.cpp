@@ -5,6 +5,7 @@
 #include "Model/ClubRecords.h"
 #include "Model/ClubRules.h"
 #include "standin/Call.h"
+#include "standin/World.h"
 
 namespace standin {
 namespace {

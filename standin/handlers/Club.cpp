@@ -6,6 +6,7 @@
 #include "Model/Unlocks.h"
 #include "standin/Call.h"
 #include "standin/Clubs.h"
+#include "standin/World.h"
 
 namespace standin {
 namespace {

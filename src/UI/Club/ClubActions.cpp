@@ -1,6 +1,7 @@
 #include "UI/Club/ClubActions.h"
 
 #include "Model/ClubState.h"
+#include "UI/Chat/Chat.h"
 #include "UI/Club/ClubFetch.h"
 #include "UI/Club/ClubMember.h"
 
@@ -31,18 +32,14 @@ void ClubActions::perform(const ClubAction& action, ClubRequest request) const {
 void ClubActions::moveIn(const Payload& reply) const {
     get<ClubState>().setMembership(reply.at(2), reply.at(3));
     switchTo<ClubMember>();
-    announceClub(get<ClubState>().myclub->cid);
+    get<Chat>().updateClub(get<ClubState>().myclub->cid);
 }
 
 void ClubActions::moveOut() const {
     get<ClubState>().clearMembership();
     get<ClubMember>().forgetMonster();
     switchTo("mainUI");
-    announceClub(0);
-}
-
-void ClubActions::announceClub([[maybe_unused]] Int cid) const {
-    // SEAM(chat): the chat's updateClub(cid)
+    get<Chat>().updateClub(0);
 }
 
 }  // namespace game

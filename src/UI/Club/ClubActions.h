@@ -43,9 +43,6 @@ public:
     void moveIn(const Payload& reply) const;
     /// Forgets the club just left, and goes to the hub.
     void moveOut() const;
-
-private:
-    void announceClub(Int cid) const;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "UI/Dialog/Social/FriendMail.h"
 
 #include "Model/MailRecord.h"
+#include "UI/Common/TextEntry.h"
 
 namespace game {
 namespace {
@@ -33,14 +34,14 @@ void FriendMail::setRecipient(const std::optional<MailRecipient>& recipient) {
 }
 
 void FriendMail::send() {
-    const std::string text = ui.field("TextField_message").value();
-    if (text.size() > kLongestMailBytes) return toast("Du hast zu viele Buchstaben eingegeben.");
+    const auto text = enteredMessage(*this, ui.field("TextField_message"));
+    if (!text) return;
     if (!recipient_) return toast(kChooseFriend);
     sendCommand(recipient_->isClub ? "mailToMember" : "mailToFriend", onSuccess([this](const Payload&) {
                     toast("Gesendet");
                     close();
                 }),
-                {recipient_->id, text});
+                {recipient_->id, *text});
 }
 
 }  // namespace game
