@@ -171,5 +171,26 @@ TEST_F(TaskPlay, EveryTaskButtonArrivesWhereItShould) {
     }
 }
 
+TEST_F(TaskPlay, TheGuildTasksLeadIntoAGuildAndCountWhatIsDoneThere) {
+    playAs("veteran");
+    const auto follow = [this](TaskId task) {
+        tap("btn_main");
+        tap("btn_gift");
+        tap(taskRow(task));
+    };
+    follow(kTaskClubDonation);
+    EXPECT_EQ(screen(), "clubUI");
+    tap("item_list/#1/btn_join");
+    tap("btn_yes");
+    follow(kTaskClubDonation);
+    EXPECT_EQ(dialogs(), Texts{"ClubDonate"});
+    tap("btn_close");
+    follow(kTaskClubCheckIn);
+    tap("btn_sign");
+    tap("btn_main");
+    tap("btn_gift");
+    EXPECT_EQ(text("scv_list/#15/pnl_info1"), "Gildenappell[Aktivität+10]");
+}
+
 }  // namespace
 }  // namespace game
