@@ -2,9 +2,12 @@
 #include "Model/ConfigData.h"
 #include "Model/ForgePrices.h"
 #include "Model/Gems.h"
+#include "UI/Club/ClubFetch.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
 #include "UI/Dialog/Forge/GemUp.h"
+#include "standin/Clubs.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/PlayTest.h"
 
 namespace game {
 namespace {
@@ -242,6 +245,29 @@ TEST_F(WorkshopTest, AFailedGemUpgradeKeepsTheGemAndASuccessGoesOnWithTheNext) {
     EXPECT_EQ((std::array{held(101), held(103), held(104), goldSpent()}), (std::array<Int, 4>{1, 0, 1, 36000}));
     EXPECT_EQ(text("lbl_luck"), "0/20");
     EXPECT_EQ(color("Label_expend1"), UICommon::Red);
+}
+
+class WorkshopPlayTest : public PlayTest {};
+
+TEST_F(WorkshopPlayTest, BothSidesGrantTheGuildsDiscounts) {
+    playAs("veteran");
+    stopFights();
+    standin::enrol(ledger(), 101, "Titan", 1);
+    for (const Int skill : {201, 305, 701}) standin::editStanding(ledger()).set(numbered("cskill", skill / 100), skill);
+    get<ClubFetch>().getClubInfo();
+    // Both replies would reload the gold and hide a difference.
+    for (const char* command : {"getUinfo", "setEquip"}) server.on(command, "[0]");
+
+    for (const char* control : {"btn_equip", "equip_1", "btn_up", "btn_enforce", "btn_close", "equip_1", "btn_sq_pass",
+                                "item_img_main", "equip_list/#1", "btn_ok"}) {
+        tap(control);
+    }
+    EXPECT_TRUE(text("lbl_coin").starts_with("Gold: 76000 ")) << text("lbl_coin");
+    tap("btn_do");
+    get<UiModule>().showDialog<GemUp>(101);
+    EXPECT_TRUE(text("Label_expend2").starts_with("Gold: 1500 ")) << text("Label_expend2");
+    tap("btn_up");
+    expectHoldingsMatchLedger();
 }
 
 }  // namespace
