@@ -116,6 +116,20 @@ TEST_F(ChatTest, LogsInAndPostsInBothChannelsWithAPause) {
     EXPECT_EQ(toasts(), Texts{kNoClub});
 }
 
+TEST_F(ChatTest, FollowsThePlayerIntoAndOutOfAClub) {
+    server.on("getMyClub", R"([2,[{"cid":7}],0,0])");
+    server.on("joinClub", R"([1,{"cid":7},{"cid":7}])");
+    server.on("getClubMember", "[1,[]]");
+    server.on("exitClub", "[1]");
+    enterChat();
+    switchTo("mainUI");
+    written();
+    for (const char* button : {"btn_union", "btn_join", "btn_yes"}) tap(button);
+    EXPECT_EQ(written(), frame(19, 10500, 7));
+    for (const char* button : {"btn_member", "btn_leave", "btn_yes"}) tap(button);
+    EXPECT_EQ(written(), frame(19, 10500, 0));
+}
+
 TEST_F(ChatTest, ShowsEachKindOfLine) {
     enterChat();
     const std::string ago = std::to_string(floorOf(clock.wallTime()) - 7200);

@@ -4,6 +4,7 @@
 #include "Model/ClubState.h"
 #include "Model/ConfigData.h"
 #include "UI/Club/ClubLooks.h"
+#include "UI/Common/RefillList.h"
 #include "UI/Dialog/Club/ClubSkillYesNo.h"
 #include "UI/HelpText.h"
 
@@ -23,13 +24,8 @@ void ClubSkill::create() {
 void ClubSkill::onShow() {
     const auto& member = get<ClubState>().myclub;
     if (!member) return;
-    ListView& list = ui.list("list_skill");
-    const double scrolled = list.scrolled();
-    list.removeChildren();
-    for (Int line = 1; line <= kClubSkillLines; ++line) {
-        setItemInfo(addLayout(list, "res/ui/Club_skill_item.json"), line, member->skillOf(line));
-    }
-    list.scrollTo(scrolled);
+    refillList(ui.list("list_skill"), "res/ui/Club_skill_item.json", member->cskill,
+               [this](const View& row, const auto& line) { setItemInfo(row, line.first, line.second); });
 }
 
 void ClubSkill::setItemInfo(const View& row, Int line, Int sid) const {
