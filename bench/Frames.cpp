@@ -1,0 +1,103 @@
+#include "UI/View.h"
+#include "bench/BenchClient.h"
+#include "engine/scene/Input.h"
+
+namespace game {
+namespace {
+
+void drawAgainAndAgain(benchmark::State& state, BenchClient& game) {
+    game.draw();
+    for ([[maybe_unused]] auto round : state) game.draw();
+}
+
+/// Copies of the veteran's unworn pieces, artifacts included.
+void enterWithBagOf(BenchClient& game, Int pieces) {
+    game.reachLoginScreen();
+    game.type("pnl_username", "veteran");
+    game.type("pnl_password", "geheim");
+    game.tap("btn_login");
+    standin::Character& veteran = game.standin->character("veteran");
+    std::vector<EquipRecord> spare;
+    for (const auto& [eid, piece] : veteran.equips) {
+        if (!piece.isEquiped()) spare.push_back(piece);
+    }
+    for (Int count = std::ssize(spare); count < pieces; ++count) {
+        EquipRecord copy = spare[static_cast<std::size_t>(count) % spare.size()];
+        copy.eid = 1'000'000 + count;
+        veteran.equips[copy.eid] = copy;
+    }
+    game.server.hold("pve");
+    game.playAs("veteran");
+}
+
+void BareFullWindowCopy(benchmark::State& state) {
+    BenchClient game;
+    game.launch();
+    Node& scene = game.app().director().pushScene();
+    scene.add<Image>("res/ui/skin/backdrop.jpg").setSize(scene.size()).setAnchor({0, 0});
+    drawAgainAndAgain(state, game);
+}
+
+void FrameOfBattleScreen(benchmark::State& state) {
+    BenchClient game;
+    game.playAs("veteran");
+    game.tap("btn_battle");
+    game.wait(45);
+    drawAgainAndAgain(state, game);
+}
+
+void FrameOfFullBag(benchmark::State& state) {
+    BenchClient game;
+    enterWithBagOf(game, 200);
+    game.tap("btn_bag");
+    drawAgainAndAgain(state, game);
+}
+
+void OpeningBagOf(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        BenchClient game;
+        enterWithBagOf(game, state.range());
+        game.draw();
+        state.SetIterationTime(timeOf([&] {
+            game.tap("btn_bag");
+            game.draw();
+        }));
+    }
+}
+
+void ScrolledFrameOfBagOf(benchmark::State& state) {
+    constexpr int kFramesEachWay = 100;
+    BenchClient game;
+    enterWithBagOf(game, state.range());
+    game.tap("btn_bag");
+    int frame = 0;
+    for ([[maybe_unused]] auto round : state) {
+        game.app().director().input().wheel({320, 500}, frame++ / kFramesEachWay % 2 == 0 ? -0.3 : 0.3);
+        game.client().frame(1.0 / 60);
+        game.draw();
+    }
+}
+
+/// A minute on the login screen, and one on a screen behind which the fights go on.
+void FramesDrawnWhileNothingChanges(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        BenchClient game;
+        game.reachLoginScreen();
+        game.draw();
+        state.counters["login"] = game.play(60);
+        game.playAs("veteran");
+        game.tap("btn_pk");
+        game.play(15);
+        state.counters["arena"] = game.play(60);
+    }
+}
+
+BENCHMARK(FramesDrawnWhileNothingChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareFullWindowCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfBattleScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfFullBag)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpeningBagOf)->Arg(200)->Arg(2000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledFrameOfBagOf)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace game
