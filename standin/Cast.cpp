@@ -224,14 +224,15 @@ void furnishAccount(World& world, Account& account, Int now) {
     } else if (account.name() == "zwilling") {
         for (const Person& twin : kTwins) grow(world.addCharacter(account), twin, random);
     } else {
-        world.addCharacter(account);
+        // The purse comes first, since the client does not reload the player after the class choice.
+        Character& newcomer = world.addCharacter(account);
+        newcomer.ucoin = kStartingGold;
+        newcomer.ug = kStartingGems;
     }
 }
 
 void giveStartingKit(Character& character, Random& random) {
     sendWelcomeMail(character);
-    character.ucoin = kStartingGold;
-    character.ug = kStartingGems;
     for (const Int slot : {kSlotWeapon, kSlotChest}) {
         wearNew(character, rollPiece(*character.tables, random, 1, kQualityWhite, {slot, character.ujob}));
     }
