@@ -18,8 +18,6 @@ constexpr std::pair<GvgState, std::string_view> kPanels[]{{GvgState::Leader, "Pa
                                                           {GvgState::NotSignedUp, "Panel_joinin"},
                                                           {GvgState::Member, "Panel_players"}};
 
-constexpr const char* kLeaderBonus = "Anführerbonus: Juweltasche & Gold";
-constexpr const char* kMemberBonus = "Mitgliedsbonus: Gold";
 /// The id of the champion members' reward lies this far below that of their leader's.
 constexpr Int kLeaderToMemberItem = 2;
 
@@ -30,8 +28,8 @@ void GvgUI::create() {
     myTeam_.reset();
     time_ = 0;
     setState(GvgState::Fighting);
-    ui.label("Label_29").setText(kLeaderBonus);
-    ui.label("Label_30").setText(kMemberBonus);
+    ui.label("Label_29").setText("Anführerbonus: Juweltasche & Gold");
+    ui.label("Label_30").setText("Mitgliedsbonus: Gold");
     get<HelpText>().openOnTap(ui["btn_help"], "helpGvg");
     onStateButton("btn_joinin", &GvgUI::joinGvg);
     onStateButton("btn_cancel", &GvgUI::cancelJoinGvg);
@@ -71,8 +69,8 @@ void GvgUI::showChampionRewards(Int leaderItem) const {
     const ItemRow* forLeader = tables().cfg_item.find(leaderItem);
     const ItemRow* forMember = tables().cfg_item.find(leaderItem - kLeaderToMemberItem);
     if (leaderItem <= kLeaderToMemberItem || !forLeader || !forMember) return;
-    ui.label("Label_29").setText(fmt::format("{} Champion Anführer: {}", kLeaderBonus, forLeader->name));
-    ui.label("Label_30").setText(fmt::format("{} Champion Mitglied: {}", kMemberBonus, forMember->name));
+    ui.label("Label_29").setText("Anführerbonus: Juweltasche & Gold Champion Anführer: " + forLeader->name);
+    ui.label("Label_30").setText("Mitgliedsbonus: Gold Champion Mitglied: " + forMember->name);
 }
 
 void GvgUI::setState(GvgState state) {
