@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <span>
 
+#include "Model/ClubRules.h"
 #include "Model/PlayerBrief.h"
 
 namespace standin {
 namespace {
 
 constexpr std::size_t kMostFighters = 10;
-constexpr Int kFrontRow = 1;
-constexpr Int kBackRow = 2;
 constexpr Int kLevelsPerKill = 25;
 
 Value sideOf(std::span<const Character* const> fighters) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Model/ClubRules.h"
 #include "base/Value.h"
 
 namespace game {
 namespace {
 
-constexpr Int kBackRow = 2;
 /// A knockout halves its field each round, so no real one has more.
 constexpr Int kMostRounds = 64;
 

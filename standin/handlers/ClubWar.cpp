@@ -6,13 +6,13 @@
 #include "Model/PlayerBrief.h"
 #include "standin/Call.h"
 #include "standin/Clubs.h"
+#include "standin/TeamFights.h"
 
 namespace standin {
 namespace {
 
 constexpr const char* kFeature = "clubWar";
 constexpr Int kCountdown = 45 * kMinute;
-constexpr Int kFightersPerSide = 5;
 constexpr Int kLargestBonus = 20;
 constexpr Int kWinningSide = 1;
 constexpr Int kLosingSide = 2;
@@ -98,24 +98,8 @@ Value getNowCvcList(Call& call) {
     return ok(results);
 }
 
-Value sampleFighters(Call& call, Int side) {
-    Value fighters;
-    for (Int slot = 1; slot <= kFightersPerSide; ++slot) {
-        const Character& player = call.player(kFirstHumanUid + (side - 1) * kFightersPerSide + slot);
-        const Int kills = (kFightersPerSide - slot) / (side + 1);
-        fighters.set(std::to_string(slot), Value::object({{"uid", player.uid},
-                                                          {"name", player.uname},
-                                                          {"kill", kills},
-                                                          {"score", player.ulv * (1 + kills)},
-                                                          {"pos", player.ujob == kJobWarrior ? kFrontRow : kBackRow}}));
-    }
-    return fighters;
-}
-
 Value getCvclog(Call& call) {
-    Value log;
-    for (const Int side : {kWinningSide, kLosingSide}) log.set(std::to_string(side), sampleFighters(call, side));
-    return ok(Value::object({{"win", kWinningSide}, {"log", log}}));
+    return ok(sampleFightLog(call, kWinningSide, kLosingSide, true));
 }
 
 /// A roll is for one of the two bonuses.

@@ -76,6 +76,10 @@ TEST_F(Profile, ButtonsActOnlyOnThePlayerWhoWasOpened) {
     EXPECT_EQ(server.sent("reqFriend"), Texts{"[10003]"});
     EXPECT_EQ(toasts(), (Texts{"Spieler für diese Einwahl gesperrt!", "Anfrage gesendet!"}));
     EXPECT_FALSE(shown("btn_ignore"));
+    view(10001, PvpDetail::Origin::Chat);
+    EXPECT_TRUE(shown("btn_ignore"));
+    view(10003, PvpDetail::Origin::Chat);
+    EXPECT_FALSE(shown("btn_ignore"));
 }
 
 class Leaderboards : public GameTest {

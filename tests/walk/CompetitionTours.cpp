@@ -1,4 +1,3 @@
-#include "UI/Dialog/Competition/GvgResult.h"
 #include "tests/walk/Walk.h"
 
 namespace game {
@@ -46,11 +45,8 @@ TOUR(TeamBattle, "gvgUI", "gvgDetail") {
 
 TOUR(TeamReport, "GvgResult", "GvgResultInfo", "PvpDetail") {
     playAs("veteran");
-    const GvgResult& report = get<GvgResult>();
-    report.sendCommand("getGvgbattle", [&report](const Payload& reply) {
-        report.showDialog<GvgResult>(reply.at(2).records<GvgRoundRecord>(), reply.at(3).whole());
-    });
-    settle();
+    tap("btn_mail");
+    tap("maillist/#3/btn_view");
     look("rounds");
     tap("item_list/#2/btn_view");
     look("fighters");
