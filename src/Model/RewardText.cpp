@@ -18,6 +18,11 @@ std::string pieceText(const EquipRecord& piece, std::string_view quality) {
 
 }  // namespace
 
+std::string qualityWord(const EquipRecord& piece) {
+    if (piece.advp <= 0) return starToText(piece.star);
+    return piece.advp > kDoubleArtifact ? "Doppelattribute-Artefakt" : "Artefakt";
+}
+
 std::string rewardText(const ConfigData& config, const ItemStack& stack) {
     if (stack.equip) return pieceText(*stack.equip, starToText(stack.equip->star));
     const ItemRow* item = config.cfg_item.find(stack.itemid);
@@ -29,8 +34,7 @@ RewardNotice rewardNotice(const ConfigData& config, const ItemStack& stack) {
     if (!stack.equip) return {rewardText(config, stack), UICommon::Green};
     const EquipRecord& piece = *stack.equip;
     if (piece.advp <= 0) return {rewardText(config, stack), starToColor(piece.star)};
-    return {pieceText(piece, piece.advp > kDoubleArtifact ? "Doppelattribute-Artefakt" : "Artefakt"),
-            starToColor(kQualityArtifact)};
+    return {pieceText(piece, qualityWord(piece)), starToColor(kQualityArtifact)};
 }
 
 }  // namespace game

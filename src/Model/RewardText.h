@@ -8,6 +8,7 @@
 namespace game {
 
 struct ConfigData;
+struct EquipRecord;
 struct ItemStack;
 
 struct RewardNotice {
@@ -15,6 +16,8 @@ struct RewardNotice {
     engine::Color color;
 };
 
+/// The name of its quality, or of the kind of artifact that it is.
+std::string qualityWord(const EquipRecord& piece);
 /// "Du erhälst: Staub*5" or "Besitz: Lv.35 Blau Ring". Empty for an unknown item, which is not announced.
 std::string rewardText(const ConfigData& config, const ItemStack& stack);
 /// The same, but an artifact is called one and a piece has its quality's colour.

@@ -9,8 +9,12 @@ namespace standin {
 
 void addEvents(Router& router) {
     Events events(router);
+    FAMILY(addCardPicks);
     FAMILY(addChargeLadders);
+    FAMILY(addDemonFight);
+    FAMILY(addGamesOfChance);
     FAMILY(addLevelRewards);
+    FAMILY(addLuckyNumber);
     FAMILY(addSimplePages);
     FAMILY(addSpendingLadders);
 }

@@ -11,13 +11,19 @@ namespace game {
 void listEventPages(Catalog& catalog) {
     catalog.add<ActivityList>("ActivityList");
     FAMILY(listAnnouncements);
+    FAMILY(listCardPicks);
     FAMILY(listDailySpending);
+    FAMILY(listDates);
+    FAMILY(listDemonFight);
     FAMILY(listGrowthFund);
+    FAMILY(listLuckyNumber);
     FAMILY(listMonthCardGems);
+    FAMILY(listRoulette);
     FAMILY(listStepLadders);
     FAMILY(listSupremePacks);
     FAMILY(listThresholdRows);
     FAMILY(listTierMarks);
+    FAMILY(listTreasureSearch);
     FAMILY(listWelcomeGift);
     FAMILY(listWorldLevel);
 }

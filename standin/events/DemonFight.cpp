@@ -1,0 +1,43 @@
+#include "Model/EventGames.h"
+#include "standin/events/Deals.h"
+#include "standin/events/Events.h"
+
+namespace standin {
+namespace {
+
+const Tokens kCandies{"Süßigkeiten", 100};
+constexpr Int kDemonReputation = 50;
+constexpr Int kCandiesPerSummon = 10;
+constexpr Int kLightestHit = 1200;
+constexpr Int kHeaviestHit = 3800;
+const Goods kLoot{{kItemSmallGemBag, 2}, {kItemDust, 20}, {kItemGold, 50000}};
+
+Value counters(Call& call) {
+    const Int summons = call.successesToday("Act15BossReward");
+    return ok(listOf(0, 0, summons, kCandies.held(call), kDemonReputation), eventTimeText());
+}
+
+Value summon(Call& call) {
+    kCandies.pay(call, kCandiesPerSummon);
+    return ok(call.grantAll({{kItemReputation, kDemonReputation}}), call.grantAll({call.random.pick(kLoot)}));
+}
+
+/// The payload is the bare list.
+Value hits(Call& call) {
+    std::vector<Int> dealt;
+    for (Int hp = kDemonHitPoints; hp > 0; hp -= dealt.back()) {
+        dealt.push_back(call.random.between(kLightestHit, kHeaviestHit));
+    }
+    return toValue(dealt);
+}
+
+}  // namespace
+
+void addDemonFight(Events& events) {
+    events.open(10016);
+    events.add("getAct15Info", counters);
+    events.add("Act15BossReward", summon);
+    events.add("Act15fuckboss", hits);
+}
+
+}  // namespace standin
