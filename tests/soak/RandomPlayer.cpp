@@ -1,7 +1,6 @@
 #include "tests/soak/RandomPlayer.h"
 
 #include <array>
-#include <map>
 
 #include "UI/GameArea.h"
 #include "engine/scene/Input.h"
@@ -13,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr std::size_t kTrailLength = 14;
+constexpr int kDeepestWay = 6;
 constexpr int kMostStepsToReturn = 300;
 constexpr std::array kThingsToType{
     "",         "1",      "10001",     "-5",   "99999999999999999999",
@@ -51,20 +51,50 @@ void RandomPlayer::step() {
     if (chance(0.85)) client().wait(chance(0.03) ? 3 : 0.05);
     if (chance(0.03)) app().director().draw();
 
+    if (place() != lastMove_.from && place() != "mainUI") wayTo_.try_emplace(place(), lastMove_);
     pagesSeen.insert(screen());
     for (const std::string& dialog : dialogs()) pagesSeen.insert(dialog);
 }
 
-/// A name is chosen first, so that the cells of a long list do not crowd the buttons out.
-void RandomPlayer::workAControl(bool leaving) {
-    std::map<std::string, std::vector<Node*>> controls;
+std::string RandomPlayer::place() {
+    std::string where = screen();
+    for (const std::string& dialog : dialogs()) where += " " + dialog;
+    return client().scene().childByTag(layer::kAlert) ? where + " alert" : where;
+}
+
+/// Controls of one name and picture are one kind, so that the cells of a long list do not crowd the buttons out.
+RandomPlayer::Controls RandomPlayer::controlsInFront() {
+    Controls controls;
+    const std::string here = place();
     for (Node* node : nodesInFront(client().scene())) {
-        if (isControl(*node)) controls[node->name()].push_back(node);
+        if (isControl(*node)) controls[node->name() + " " + node->imagePath() + " at " + here].push_back(node);
     }
-    auto preferred = controls;
-    std::erase_if(preferred, [leaving](const auto& entry) { return leadsOut(entry.first) != leaving; });
-    if (!preferred.empty() && chance(leaving ? 0.8 : 0.5)) controls = preferred;
-    if (!controls.empty()) work(*pick(pick(controls).second));
+    return controls;
+}
+
+/// Curiosity: the way to a place with untried controls counts as untried itself.
+void RandomPlayer::rememberTheWayHere() {
+    std::string here = place();
+    for (int depth = 0; depth < kDeepestWay && wayTo_.contains(here); ++depth) {
+        tried_.erase(wayTo_[here].control);
+        here = wayTo_[here].from;
+    }
+}
+
+void RandomPlayer::workAControl(bool leaving) {
+    Controls controls = controlsInFront();
+    Controls preferred = controls;
+    std::erase_if(preferred, [&](const auto& kind) {
+        return leadsOut(kind.first) != leaving || (!leaving && tried_.contains(kind.first));
+    });
+    if (!leaving && preferred.size() > 1) rememberTheWayHere();
+    if (!preferred.empty() && chance(0.8)) controls = preferred;
+    if (controls.empty()) return;
+
+    const auto& [kind, instances] = pick(controls);
+    lastMove_ = {place(), kind};
+    tried_.insert(kind);
+    work(*pick(instances));
 }
 
 void RandomPlayer::work(Node& control) {
@@ -114,9 +144,7 @@ bool RandomPlayer::returnToGame() {
 }
 
 void RandomPlayer::note(std::string move) {
-    std::string where = screen();
-    for (const std::string& dialog : dialogs()) where += " " + dialog;
-    trail_.push_back("[" + where + "] " + std::move(move));
+    trail_.push_back("[" + place() + "] " + std::move(move));
     if (trail_.size() > kTrailLength) trail_.pop_front();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "engine/Random.h"
@@ -23,12 +24,21 @@ protected:
     std::set<std::string> pagesSeen;
 
 private:
+    using Controls = std::map<std::string, std::vector<Node*>>;
+    struct Move {
+        std::string from;
+        std::string control;
+    };
+
     bool chance(double share) { return random_.unit() < share; }
     template <class Choices>
     const auto& pick(const Choices& choices) {
         return *std::next(std::begin(choices), random_.between(0, std::ssize(choices) - 1));
     }
 
+    std::string place();
+    Controls controlsInFront();
+    void rememberTheWayHere();
     bool anythingInTheWay();
     void workAControl(bool leaving);
     void work(Node& control);
@@ -37,6 +47,9 @@ private:
 
     engine::Random random_;
     std::deque<std::string> trail_;
+    std::set<std::string> tried_;
+    std::map<std::string, Move> wayTo_;
+    Move lastMove_;
 };
 
 }  // namespace game
