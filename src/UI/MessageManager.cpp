@@ -27,6 +27,14 @@ constexpr double kEquipChangeStep = 0.1;
 constexpr double kFloatSeconds = 1;
 constexpr Vec2 kFloatRise{0, 80};
 
+/// Keeps a toast readable over a busy screen.
+void addBacking(Label& toast) {
+    constexpr double kMargin = 8;
+    constexpr engine::Insets kSlice{12, 12, 12, 12};
+    Image& plate = toast.add<Image>("res/ui/skin/plate.png").setSlice(kSlice);
+    plate.setSize({toast.size().width + 2 * kMargin, kToastSpacing}).setPosition(toast.size().centre()).setZOrder(-1);
+}
+
 }  // namespace
 
 Label& MessageManager::addLabel(const std::string& text, Color color, double fontSize) const {
@@ -41,7 +49,10 @@ void MessageManager::show(const std::string& text, Color color) {
     const engine::Size window = director().windowSize();
     Label& toast = addLabel(text, color, kToastFont);
     toast.setName("toast").setPosition(messageList_.empty() ? window.centre() : lastPos_ - Vec2{0, kToastSpacing});
-    if (toast.size().width > 0) toast.setScale({window.width / toast.size().width, 1});
+    if (toast.size().width > 0) {
+        addBacking(toast);
+        toast.setScale({window.width / toast.size().width, 1});
+    }
     toast.run(action::sequence({action::scaleTo(kEnterSeconds, 1), action::delay(kStaySeconds),
                                 action::fadeOut(kFadeSeconds), action::removeSelf()}));
     messageList_.emplace_back(toast);

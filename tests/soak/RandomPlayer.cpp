@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Net/Config.h"
 #include "UI/GameArea.h"
 #include "engine/scene/Input.h"
 #include "tests/walk/LayoutFaults.h"
@@ -30,7 +31,7 @@ bool leadsOut(const std::string& name) {
 }  // namespace
 
 void RandomPlayer::step() {
-    if (client().ended()) launch();
+    relaunchIfEnded();
     const engine::Size window = app().director().windowSize();
     const auto anywhere = [&] { return Vec2{random_.unit() * window.width, random_.unit() * window.height}; };
     if (screen().empty() && chance(0.5)) {
@@ -54,6 +55,13 @@ void RandomPlayer::step() {
     if (place() != lastMove_.from && place() != "mainUI") wayTo_.try_emplace(place(), lastMove_);
     pagesSeen.insert(screen());
     for (const std::string& dialog : dialogs()) pagesSeen.insert(dialog);
+}
+
+void RandomPlayer::relaunchIfEnded() {
+    if (!client().ended()) return;
+    if (errorsAllowed) takeErrors();
+    launch();
+    get<Config>().isTest = !errorsAllowed;
 }
 
 std::string RandomPlayer::place() {
@@ -116,7 +124,13 @@ void RandomPlayer::logInAgain() {
     note("log in");
     const auto reachable = [this](const char* path) { return shown(path) && !obstacleToTap(widget(path)); };
     if (reachable("btn_login")) {
-        logIn(pick(std::array{"veteran", "veteran", "veteran", "zwilling"}));
+        type("pnl_username", pick(std::array{"veteran", "veteran", "veteran", "zwilling"}));
+        type("pnl_password", "geheim");
+        tap("btn_login");
+    } else if (reachable("btn_start") && chance(0.2)) {
+        // A spoilt reply can lead here with a character that exists; then the way out is to quit.
+        back();
+        if (reachable("btn_yes")) tap("btn_yes");
     } else if (reachable("btn_start")) {
         tap("btn_rand");
         if (reachable("btn_start")) tap("btn_start");
@@ -135,7 +149,7 @@ bool RandomPlayer::anythingInTheWay() {
 
 bool RandomPlayer::returnToGame() {
     for (int steps = 0; steps < kMostStepsToReturn; ++steps) {
-        if (client().ended()) launch();
+        relaunchIfEnded();
         if (!screen().empty() && !anythingInTheWay()) return true;
         screen().empty() ? logInAgain() : workAControl(true);
         wait(0.3);

@@ -22,6 +22,7 @@ protected:
     std::string trail() const;
 
     std::set<std::string> pagesSeen;
+    bool errorsAllowed = false;
 
 private:
     using Controls = std::map<std::string, std::vector<Node*>>;
@@ -36,6 +37,7 @@ private:
         return *std::next(std::begin(choices), random_.between(0, std::ssize(choices) - 1));
     }
 
+    void relaunchIfEnded();
     std::string place();
     Controls controlsInFront();
     void rememberTheWayHere();

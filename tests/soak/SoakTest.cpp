@@ -34,6 +34,9 @@ protected:
             client().saveScreenshot(fmt::format("{}/soak-{}.png", folder, GetParam()));
         }
         for (const std::string& page : pagesSeen) std::printf("visited %s\n", page.c_str());
+        for (const std::string& error : errorsAllowed ? takeErrors() : Texts{}) {
+            std::printf("trapped %s\n", error.substr(0, error.find('\n')).c_str());
+        }
         RandomPlayer::TearDown();
     }
 
@@ -71,13 +74,13 @@ TEST_P(Soak, SoundRepliesLeaveNoErrorAndTheLedgersHoldings) {
 
 TEST_P(Soak, SpoiltRepliesNeitherTrapThePlayerNorEndTheFights) {
     allowMissingFiles();
+    errorsAllowed = true;
+    // As on a phone: errors are reported without the crash screen.
+    get<Config>().isTest = false;
     Vandal vandal(static_cast<std::uint64_t>(GetParam()));
     for (int count = 1; count <= steps; ++count) {
-        // As on a phone: errors are reported without the crash screen.
-        get<Config>().isTest = false;
         server.tamper = [&vandal](engine::HttpResult& reply) { return vandal.spoil(reply); };
         step();
-        if (client().ended()) takeErrors();
         server.tamper = {};
         if (count % kStepsBetweenChecks != 0) continue;
 
@@ -86,11 +89,11 @@ TEST_P(Soak, SpoiltRepliesNeitherTrapThePlayerNorEndTheFights) {
         ASSERT_TRUE(waitForNextFight()) << "step " << count;
         resumeFights();
     }
-    for (const std::string& error : takeErrors()) std::printf("trapped %s\n", error.substr(0, error.find('\n')).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak,
-                         testing::Range(setting("RUVEL_SOAK_SEED", 1), setting("RUVEL_SOAK_SEED", 1) + setting("RUVEL_SOAK_RUNS", 4)),
+                         testing::Range(setting("RUVEL_SOAK_SEED", 1),
+                                        setting("RUVEL_SOAK_SEED", 1) + setting("RUVEL_SOAK_RUNS", 4)),
                          testing::PrintToStringParamName());
 
 }  // namespace
