@@ -15,6 +15,10 @@ void addEvents(Router& router) {
     FAMILY(addGamesOfChance);
     FAMILY(addLevelRewards);
     FAMILY(addLuckyNumber);
+    FAMILY(addExchanges);
+    FAMILY(addFestivals);
+    FAMILY(addLevelRewards);
+    FAMILY(addPackShops);
     FAMILY(addSimplePages);
     FAMILY(addSpendingLadders);
 }

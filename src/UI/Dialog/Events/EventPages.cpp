@@ -19,12 +19,28 @@ void listEventPages(Catalog& catalog) {
     FAMILY(listLuckyNumber);
     FAMILY(listMonthCardGems);
     FAMILY(listRoulette);
+    FAMILY(listCollections);
+    FAMILY(listDailySpending);
+    FAMILY(listDiscountPacks);
+    FAMILY(listEggExchange);
+    FAMILY(listGoblinTears);
+    FAMILY(listGrowthBuff);
+    FAMILY(listGrowthFund);
+    FAMILY(listLabaFestival);
+    FAMILY(listLightFestival);
+    FAMILY(listMonthCardGems);
+    FAMILY(listNewYearPackets);
+    FAMILY(listPackShops);
+    FAMILY(listPumpkinHunt);
+    FAMILY(listRefreshablePack);
+    FAMILY(listRoseExchange);
     FAMILY(listStepLadders);
     FAMILY(listSupremePacks);
     FAMILY(listThresholdRows);
     FAMILY(listTierMarks);
     FAMILY(listTreasureSearch);
     FAMILY(listWelcomeGift);
+    FAMILY(listWheels);
     FAMILY(listWorldLevel);
 }
 
