@@ -1,21 +1,14 @@
 #include "Model/EventGames.h"
-#include "standin/events/Deals.h"
 #include "standin/events/Events.h"
+#include "standin/events/Pumpkins.h"
 
 namespace standin {
 namespace {
 
-const Tokens kCandies{"Süßigkeiten", 100};
-constexpr Int kDemonReputation = 50;
 constexpr Int kCandiesPerSummon = 10;
 constexpr Int kLightestHit = 1200;
 constexpr Int kHeaviestHit = 3800;
 const Goods kLoot{{kItemSmallGemBag, 2}, {kItemDust, 20}, {kItemGold, 50000}};
-
-Value counters(Call& call) {
-    const Int summons = call.successesToday("Act15BossReward");
-    return ok(listOf(0, 0, summons, kCandies.held(call), kDemonReputation), eventTimeText());
-}
 
 Value summon(Call& call) {
     kCandies.pay(call, kCandiesPerSummon);
@@ -35,7 +28,6 @@ Value hits(Call& call) {
 
 void addDemonFight(Events& events) {
     events.open(10016);
-    events.add("getAct15Info", counters);
     events.add("Act15BossReward", summon);
     events.add("Act15fuckboss", hits);
 }

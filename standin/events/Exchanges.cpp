@@ -59,7 +59,8 @@ Value exchangePumpkins(Call& call) {
 
 Value pumpkinCounts(Call& call) {
     const Int summons = call.successesToday("Act15BossReward");
-    return ok(listOf(kChiefs.held(call), kLackeys.held(call), summons, kCandies.held(call), kDemonReputation), eventTimeText());
+    return ok(listOf(kChiefs.held(call), kLackeys.held(call), summons, kCandies.held(call), kDemonReputation),
+              eventTimeText());
 }
 
 const Tokens kEggs{"Eier", 80};
@@ -156,10 +157,14 @@ void addExchanges(Events& events) {
     events.add("Act15changeNanGua", exchangePumpkins);
     events.add("getAct29Info", [](Call& call) { return ok(eggRecord(call), eventTimeText()); });
     events.add("getAct29Reward", exchangeEggs);
-    events.add("getAct36Info", [](Call& call) { return ok(Value::object({{"v8", kRoses.held(call)}}), eventTimeText()); });
+    events.add("getAct36Info", [](Call& call) {
+        return ok(Value::object({{"v8", kRoses.held(call)}}), eventTimeText());
+    });
     events.add("getAct36Reward", exchangeRoses);
-    addCollection(events, {10006, "getChihuoInfo", "getChihuoComb", "getChihuoReward", "Speisen", {kItemReputation, 200}});
-    addCollection(events, {10008, "getGuoqingInfo", "getGuoqingComb", "getGuoqingReward", "Rätselteile", {kItemLargeGemBag, 5}});
+    addCollection(events,
+                  {10006, "getChihuoInfo", "getChihuoComb", "getChihuoReward", "Speisen", {kItemReputation, 200}});
+    addCollection(
+        events, {10008, "getGuoqingInfo", "getGuoqingComb", "getGuoqingReward", "Rätselteile", {kItemLargeGemBag, 5}});
 }
 
 }  // namespace standin

@@ -10,7 +10,8 @@
 namespace standin {
 namespace {
 
-const Goods kSmallGifts{{kItemGold, 60000}, {kItemEssence, 40}, {kItemDust, 15}, {kItemSmallGemBag, 3}, {kItemBossTicket, 1}};
+const Goods kSmallGifts{
+    {kItemGold, 60000}, {kItemEssence, 40}, {kItemDust, 15}, {kItemSmallGemBag, 3}, {kItemBossTicket, 1}};
 
 Goods grantSmallGift(Call& call) {
     return call.grantAll({call.random.pick(kSmallGifts)});
@@ -22,7 +23,8 @@ struct Journey {
 
     Value countries(Call& call) const {
         std::vector<Int> visits;
-        for (Int country = 1; country <= kCountries; ++country) visits.push_back(call.state(command).at(country).whole());
+        for (Int country = 1; country <= kCountries; ++country)
+            visits.push_back(call.state(command).at(country).whole());
         return toValue(visits);
     }
 
@@ -39,13 +41,15 @@ struct Journey {
         const Int milestone = Value(call.text(1).erase(0, 1)).whole();
         const Int reached = call.state(command).size() / kCountriesPerMilestone;
         require(milestone >= 1 && milestone <= reached, "Dafür hast du noch zu wenige Länder bereist.");
-        require(addTo(call.state(command + ".gifts"), "v" + std::to_string(milestone), 1) == 1, "Das hast du bereits erhalten.");
+        require(addTo(call.state(command + ".gifts"), "v" + std::to_string(milestone), 1) == 1,
+                "Das hast du bereits erhalten.");
         return ok(call.grantAll({{kItemLargeGemBag, milestone}}), countries(call), record(call));
     }
 };
 
 void addWheel(Events& events, const char* info, const Journey& journey, const char* gift) {
-    events.add(info, [journey](Call& call) { return ok(journey.countries(call), journey.record(call), eventTimeText()); });
+    events.add(info,
+               [journey](Call& call) { return ok(journey.countries(call), journey.record(call), eventTimeText()); });
     events.add(journey.command, [journey](Call& call) { return journey.travel(call); });
     events.add(gift, [journey](Call& call) { return journey.claim(call); });
 }
@@ -59,7 +63,8 @@ Tokens laba(const Call& call) {
 }
 
 Value labaRecord(Call& call) {
-    return numberedFields({kRice.held(call), kBeans.held(call), laba(call).held(call), call.daily("act34.shared"), gemsBought(call)});
+    return numberedFields(
+        {kRice.held(call), kBeans.held(call), laba(call).held(call), call.daily("act34.shared"), gemsBought(call)});
 }
 
 constexpr Int kBestLabaScore = 24;
@@ -85,7 +90,8 @@ Value labaTopList(Call& call) {
 }
 
 void addLabaFestival(Events& events) {
-    events.add("getAct34Info", [](Call& call) { return ok(labaRecord(call), labaRank(call), labaTopList(call), eventTimeText()); });
+    events.add("getAct34Info",
+               [](Call& call) { return ok(labaRecord(call), labaRank(call), labaTopList(call), eventTimeText()); });
     events.add("getAct34Reward1", [](Call& call) {
         kRice.pay(call, kRicePerLaba);
         kBeans.pay(call, 1);
@@ -136,7 +142,8 @@ Deal packetOf(Int day) {
 Value packetState(Call& call) {
     const Int weekday = dayOf(call.now) % kPacketDays;
     std::vector<Int> claimed;
-    for (Int row = 0; row < kPacketDays; ++row) claimed.push_back(packetOf(dayOf(call.now) - weekday + row).taken(call));
+    for (Int row = 0; row < kPacketDays; ++row)
+        claimed.push_back(packetOf(dayOf(call.now) - weekday + row).taken(call));
     return ok(numberedFields(claimed), kNewYearsEve + weekday, eventTimeText());
 }
 
@@ -147,9 +154,15 @@ struct GrowthTier {
     Goods goods;
 };
 const GrowthTier kGrowth[] = {
-    {"Crying Joker", {kPropStrengthBoost, kPropAgilityBoost, kPropIntelligenceBoost}, 10, {{kItemEssence, 200}, {kItemDust, 20}}},
+    {"Crying Joker",
+     {kPropStrengthBoost, kPropAgilityBoost, kPropIntelligenceBoost},
+     10,
+     {{kItemEssence, 200}, {kItemDust, 20}}},
     {"Practical Joker", {kPropHpBoost, kPropDamageBoost}, 20, {{kItemEssence, 300}, {kItemDust, 30}}},
-    {"King of Troublemaker", {kPropGoldFind, kPropExperience, kPropDropChance}, 100, {{kItemEssence, 500}, {kItemDust, 50}}}};
+    {"King of Troublemaker",
+     {kPropGoldFind, kPropExperience, kPropDropChance},
+     100,
+     {{kItemEssence, 500}, {kItemDust, 50}}}};
 
 /// Here the meter grows with the level and with the hours of the week.
 Int growthPoints(const Call& call) {
@@ -166,7 +179,8 @@ Value claimGrowth(Call& call) {
     const GrowthTier& tier = numberedRow(kGrowth, number);
     require(growthPoints(call) >= number * kFullGrowth / kGrowthTiers, "Not enough Growth Pts.");
     call.state("act51") = number;
-    for (const Int property : tier.properties) giveEventBuff(call, tier.buff, "res/ui/glyph/party.png", property, tier.percent);
+    for (const Int property : tier.properties)
+        giveEventBuff(call, tier.buff, "res/ui/glyph/party.png", property, tier.percent);
     return ok(call.grantAll(tier.goods), growthRecord(call));
 }
 
@@ -182,7 +196,9 @@ void addFestivals(Events& events) {
     events.add("getAct37Reward2", claimPrayerReward);
     events.add("getAct38Info", packetState);
     events.add("getAct38Reward", [](Call& call) { return ok(0, packetOf(dayOf(call.now)).take(call)); });
-    events.add("getAct51Info", [](Call& call) { return ok(growthRecord(call), Value::object({{"timenote", eventTimeText()}})); });
+    events.add("getAct51Info", [](Call& call) {
+        return ok(growthRecord(call), Value::object({{"timenote", eventTimeText()}}));
+    });
     events.add("getAct51Reward", claimGrowth);
 }
 

@@ -53,7 +53,8 @@ bool loginRewardWaits(Call& call) {
 
 void addVisitorPack(Events& events) {
     events.add("getAct35Info", [](Call& call) {
-        return ok(Value::object({{"ts", Int{loginRewardWaits(call)}}, {"v1", kLoginReward.taken(call)}}), eventTimeText());
+        return ok(Value::object({{"ts", Int{loginRewardWaits(call)}}, {"v1", kLoginReward.taken(call)}}),
+                  eventTimeText());
     });
     events.add("getAct35Reward1", [](Call& call) {
         require(call.me.vip >= kVisitorPackVip, "Dein VIP-Level ist zu niedrig.");
@@ -117,7 +118,10 @@ Value buyMysticPack(Call& call) {
 constexpr Int kFortunePack = 1;
 constexpr Int kSuperiorPack = 2;
 const Deal kDiscountPacks[] = {
-    {"act11.1", {{kItemMaterial, 1}, {kGoldKey, 1}, {kItemLargeGemBag, 1}, {kGoldHammer, 1}, {kItemBossTicket, 1}}, kDiscountPrices[0], {20, true}},
+    {"act11.1",
+     {{kItemMaterial, 1}, {kGoldKey, 1}, {kItemLargeGemBag, 1}, {kGoldHammer, 1}, {kItemBossTicket, 1}},
+     kDiscountPrices[0],
+     {20, true}},
     {"act11.2", {{kItemReputation, 2000}, {kItemBossTicket, 10}}, kDiscountPrices[1], kOnce},
     {"act11.3", {{gemId(4, 6), 1}, {kItemLargeGemBag, 4}, {kItemSmallGemBag, 20}}, kDiscountPrices[2], kOnce},
     {"act11.4", {{kItemGold, 800000}, {kGoldHammer, 1}, {kGoldKey, 2}}, kDiscountPrices[3], kFiveADay},
@@ -139,14 +143,21 @@ Value buyDiscountPack(Call& call) {
         constexpr std::array kArtifactSlots{kSlotBoots, kSlotAmulet, kSlotRing};
         call.requireBagSpace(kArtifactSlots.size());
         for (const Int slot : kArtifactSlots) {
-            pack.goods.push_back(ItemStack::of(call.rollEquipment(call.me.ulv, kQualityOrange, {slot, call.me.ujob, Artifact::Single})));
+            pack.goods.push_back(
+                ItemStack::of(call.rollEquipment(call.me.ulv, kQualityOrange, {slot, call.me.ujob, Artifact::Single})));
         }
     }
     return ok(pack.take(call));
 }
 
-const Goods kWonderGoods{{kItemEssence, 150}, {kItemDust, 40}, {kItemLargeGemBag, 2}, {kGoldKey, 2},
-                         {kItemBossTicket, 3}, {kItemRuneShard, 300}, {1103, 1}, {2104, 1}};
+const Goods kWonderGoods{{kItemEssence, 150},
+                         {kItemDust, 40},
+                         {kItemLargeGemBag, 2},
+                         {kGoldKey, 2},
+                         {kItemBossTicket, 3},
+                         {kItemRuneShard, 300},
+                         {1103, 1},
+                         {2104, 1}};
 
 void drawWonderPack(Call& call) {
     call.state("act46") = listOf(call.random.pick(kWonderGoods), call.random.pick(kWonderGoods));
@@ -159,7 +170,8 @@ Goods wonderGoods(Call& call) {
 
 Value wonderPack(Call& call) {
     const Goods goods = wonderGoods(call);
-    return numberedFields({goods.at(0).itemid, goods.at(1).itemid, goods.at(0).count, goods.at(1).count, call.daily("act46.free")});
+    return numberedFields(
+        {goods.at(0).itemid, goods.at(1).itemid, goods.at(0).count, goods.at(1).count, call.daily("act46.free")});
 }
 
 Value refreshWonderPack(Call& call) {

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST(EventAllowances, GrowWithTheVipLevel) {
-    for (const auto [vip, refreshes, travels] : {std::array{0, 3, 2}, {1, 4, 3}, {4, 4, 3}, {5, 5, 4}, {8, 6, 4}, {13, 7, 6}, {15, 8, 6}}) {
+    for (const auto [vip, refreshes, travels] :
+         {std::array{0, 3, 2}, {1, 4, 3}, {4, 4, 3}, {5, 5, 4}, {8, 6, 4}, {13, 7, 6}, {15, 8, 6}}) {
         EXPECT_EQ(freeWonderRefreshes(vip), refreshes) << vip;
         EXPECT_EQ(freeTravels(vip), travels) << vip;
     }
@@ -41,17 +42,61 @@ TEST_F(EventOffers, PackShopsTestTheGemsAtTheirOwnMomentAndAcceptTheExactPrice) 
         bool asksFirst;
         const char *tooFew, *question;
         Texts toasts;
-    } kCases[] = {
-        {20001, "getAct20001Info", "[1]", "btn_buy_3", "getAct20001Reward", "[3]", 488, true, "Nicht ausreichend Edelsteine.",
-         "Es kostet 488 Edelsteine, wollen Sie fortfahren?", {"Edelsteine - 488 ", kGoldToast}},
-        {10033, "getAct33Info", "[1,0]", "btn_buy_0", "getAct33Reward", "[0]", 1888, false, "Mehr Edelsteine benötigt.",
-         "Es kostet 1888 Edelsteine, wollen Sie fortfahren?", {"Edelsteine - 1888 ", kGoldToast}},
-        {10035, "getAct35Info", "[1,{}]", "btn_buy", "getAct35Reward1", "[]", 88, false, "Mehr Edelsteine benötigt.",
-         "Es kostet 88 Edelsteine, wollen Sie fortfahren?", {"Edelsteine - 88 ", kGoldToast}},
-        {10040, "getAct40Info", R"([1,{"v1":0,"v2":0,"v3":0}])", "btn_buy4", "getAct40Reward", "[4]", 1188, true,
-         "Unzureichende Edelsteine", "Kostet 1188 Edelsteine, fortfahren?", {"Edelsteine - 1188 ", "Abgeschlossen"}},
-        {10049, "getAct49Info", R"([1,{"n2":70}])", "btn_buy2", "getAct49Reward", "[2]", 70, true, "Mehr Edelsteine benötigt.",
-         "Kostet 70 Edelteine, bestätigen", {"Edelsteine -70", kGoldToast}}};
+    } kCases[] = {{20001,
+                   "getAct20001Info",
+                   "[1]",
+                   "btn_buy_3",
+                   "getAct20001Reward",
+                   "[3]",
+                   488,
+                   true,
+                   "Nicht ausreichend Edelsteine.",
+                   "Es kostet 488 Edelsteine, wollen Sie fortfahren?",
+                   {"Edelsteine - 488 ", kGoldToast}},
+                  {10033,
+                   "getAct33Info",
+                   "[1,0]",
+                   "btn_buy_0",
+                   "getAct33Reward",
+                   "[0]",
+                   1888,
+                   false,
+                   "Mehr Edelsteine benötigt.",
+                   "Es kostet 1888 Edelsteine, wollen Sie fortfahren?",
+                   {"Edelsteine - 1888 ", kGoldToast}},
+                  {10035,
+                   "getAct35Info",
+                   "[1,{}]",
+                   "btn_buy",
+                   "getAct35Reward1",
+                   "{}",
+                   88,
+                   false,
+                   "Mehr Edelsteine benötigt.",
+                   "Es kostet 88 Edelsteine, wollen Sie fortfahren?",
+                   {"Edelsteine - 88 ", kGoldToast}},
+                  {10040,
+                   "getAct40Info",
+                   R"([1,{"v1":0,"v2":0,"v3":0}])",
+                   "btn_buy4",
+                   "getAct40Reward",
+                   "[4]",
+                   1188,
+                   true,
+                   "Unzureichende Edelsteine",
+                   "Kostet 1188 Edelsteine, fortfahren?",
+                   {"Edelsteine - 1188 ", "Abgeschlossen"}},
+                  {10049,
+                   "getAct49Info",
+                   R"([1,{"n2":70}])",
+                   "btn_buy2",
+                   "getAct49Reward",
+                   "[2]",
+                   70,
+                   true,
+                   "Mehr Edelsteine benötigt.",
+                   "Kostet 70 Edelteine, bestätigen",
+                   {"Edelsteine -70", kGoldToast}}};
     for (const auto& it : kCases) {
         SCOPED_TRACE(it.said);
         show(it.said, it.info, it.state);
@@ -89,9 +134,11 @@ TEST_F(EventOffers, PackShopsRefuseByTheirOwnGates) {
 }
 
 TEST_F(EventOffers, TapsBeforeTheFirstStateAreIgnored) {
-    for (const auto& [said, info, button] : {std::tuple{10049, "getAct49Info", "btn_buy1"}, {10046, "getAct46Info", "btn_refresh"},
-                                            {10029, "getAct29Info", "btn_gift"}, {10037, "getAct37Info", "btn_light"},
-                                            {10042, "getAct32Info", "btn_go"}}) {
+    for (const auto& [said, info, button] : {std::tuple{10049, "getAct49Info", "btn_buy1"},
+                                             {10046, "getAct46Info", "btn_refresh"},
+                                             {10029, "getAct29Info", "btn_gift"},
+                                             {10037, "getAct37Info", "btn_light"},
+                                             {10042, "getAct32Info", "btn_go"}}) {
         show(said, info, kRefusal);
         EXPECT_EQ(toastsOf({button}), Texts{"Nein"}) << said;
         EXPECT_EQ(alert(), "") << said;
@@ -104,9 +151,12 @@ TEST_F(EventOffers, TheDiscountNamesTheServersPriceOfThePackOnShow) {
     openEvent(*this, 10011);
     EXPECT_EQ(text("lbl_type_gift"), "Überlegenheitspaket");
     tap("btn_gift_1");
-    answer("getAct11Info", R"([1,{"leftts":1,"giftinfo":[{"type":1,"num":7,"cost":33},{"type":2,"num":1,"cost":44}]}])");
+    answer("getAct11Info",
+           R"([1,{"leftts":1,"giftinfo":[{"type":1,"num":7,"cost":33},{"type":2,"num":1,"cost":44}]}])");
     EXPECT_EQ(text("Label_116"), "Special: 33 Edelsteine");
     EXPECT_EQ(text("lbl_surp_num"), "Übrig: 7");
+    answer("getAct11Info", kRefusal);
+    EXPECT_EQ(toasts(), Texts{"Nein"});
     wait(3.5);
     EXPECT_EQ(text("lbl_time"), "Countdown: 00:00:00");
     server.on("buyAct11Gift", kRefusal);
@@ -191,7 +241,8 @@ TEST_F(EventOffers, EachLightIsBookedAsItWasPaid) {
 
 TEST_F(EventOffers, FestivalsDrawTheirMeters) {
     for (const auto& [gems, tip] : {std::pair{99, "Kauf von 1 Edelsteinen für Erhalt von Laba*1."},
-                                   {3000, "Kauf von 2000 Edelsteinen für Erhalt von Laba*10."}, {5000, "Maximum erreicht"}}) {
+                                    {3000, "Kauf von 2000 Edelsteinen für Erhalt von Laba*10."},
+                                    {5000, "Maximum erreicht"}}) {
         show(10034, "getAct34Info", fmt::format(R"([1,{{"v1":10,"v5":{}}},0,[{{"uname":"Ada","v4":4}}]])", gems));
         EXPECT_EQ(text("lbl_tip"), tip);
     }
@@ -200,7 +251,8 @@ TEST_F(EventOffers, FestivalsDrawTheirMeters) {
 
     show(10038, "getAct38Info", R"([1,{"v3":0,"v4":0},221])");
     grants("getAct38Reward", "0,$");
-    EXPECT_EQ(toastsOf({"list_reward/#3/btn_reward", "list_reward/#4/btn_reward"}), (Texts{"Was für gute Brüder.", "Beansprucht", kGoldToast}));
+    EXPECT_EQ(toastsOf({"list_reward/#3/btn_reward", "list_reward/#4/btn_reward"}),
+              (Texts{"Was für gute Brüder.", "Beansprucht", kGoldToast}));
     EXPECT_EQ(text("list_reward/#4/lbl_mesg"), "Gesundes Neues Jahr");
 
     show(10051, "getAct51Info", R"([1,{"v1":2,"v10":750},{"timenote":"Zeit"}])");
@@ -215,12 +267,13 @@ TEST_F(EventOffers, ThePopupFollowsTheModeOfItsParent) {
         Int said;
         const char *info, *slot, *text, *button, *command, *sent;
         bool staysOnSuccess, staysOnRefusal;
-    } kCases[] = {{10008, "getGuoqingInfo", "btn_chihuo8", "Du hast P gesammelt und erhälst Große Juwel Tasche*5.", "btn_one_1",
-                   "getGuoqingReward", "[3]", true, false},
-                  {10006, "getChihuoInfo", "btn_chihuo2", "Du hast Ringkuchen gegessen und wirst Gold*50000 erhalten.", "btn_one",
-                   "getChihuoReward", "[2]", false, false},
-                  {10015, "getAct15Info", "btn_nangua5", "Du hast Kürbis Lakei eingefangen. Erhalte Belohnungen vom Heiligen Mann.",
-                   "btn_one_1", "Act15changeNanGua", "[5]", true, true}};
+    } kCases[] = {{10008, "getGuoqingInfo", "btn_chihuo8", "Du hast P gesammelt und erhälst Große Juwel Tasche*5.",
+                   "btn_one_1", "getGuoqingReward", "[3]", true, false},
+                  {10006, "getChihuoInfo", "btn_chihuo2", "Du hast Ringkuchen gegessen und wirst Gold*50000 erhalten.",
+                   "btn_one", "getChihuoReward", "[2]", false, false},
+                  {10015, "getAct15Info", "btn_nangua5",
+                   "Du hast Kürbis Lakei eingefangen. Erhalte Belohnungen vom Heiligen Mann.", "btn_one_1",
+                   "Act15changeNanGua", "[5]", true, true}};
     for (const auto& it : kCases) {
         SCOPED_TRACE(it.said);
         show(it.said, it.info, R"([1,[1,1,1,1,1],"Zeit"])");

@@ -28,14 +28,22 @@ struct Mode {
     std::span<const Kind> kinds;
 };
 
-constexpr Kind kDishes[] = {{"Vegetarisches Gebäck", "Gold*50000"}, {"Ringkuchen", "Gold*50000"}, {"Smaragddrache", "Rep*200"},
-                            {"Qingtuan", "Gold*50000"}, {"Vegetarische Speise", "Rep*200"}};
-constexpr Kind kPuzzlePieces[] = {{"Land", "Gold*50000"}, {"Ein", "Gold*50000"}, {"P", "Große Juwel Tasche*5"},
-                                  {"P", "Gold*50000"}, {"Y", "Große Juwel Tasche*5"}};
+constexpr Kind kDishes[] = {{"Vegetarisches Gebäck", "Gold*50000"},
+                            {"Ringkuchen", "Gold*50000"},
+                            {"Smaragddrache", "Rep*200"},
+                            {"Qingtuan", "Gold*50000"},
+                            {"Vegetarische Speise", "Rep*200"}};
+constexpr Kind kPuzzlePieces[] = {{"Land", "Gold*50000"},
+                                  {"Ein", "Gold*50000"},
+                                  {"P", "Große Juwel Tasche*5"},
+                                  {"P", "Gold*50000"},
+                                  {"Y", "Große Juwel Tasche*5"}};
 constexpr Kind kPumpkins[] = {{"Kürbis Lakei"}, {"Kürbis Häuptling"}};
 
-constexpr Mode kDishMode{"Details", "Du hast {} gegessen und wirst {} erhalten.", "images_08_0", "getChihuoReward", kDishes};
-constexpr Mode kPuzzleMode{"Über Scharade", "Du hast {} gesammelt und erhälst {}.", "images_09_0", "getGuoqingReward", kPuzzlePieces};
+constexpr Mode kDishMode{"Details", "Du hast {} gegessen und wirst {} erhalten.", "images_08_0", "getChihuoReward",
+                         kDishes};
+constexpr Mode kPuzzleMode{"Über Scharade", "Du hast {} gesammelt und erhälst {}.", "images_09_0", "getGuoqingReward",
+                           kPuzzlePieces};
 constexpr Mode kPumpkinMode{"Die Holly Man Prämien", "Du hast {} eingefangen. Erhalte Belohnungen vom Heiligen Mann.",
                             "images_17_0", "Act15changeNanGua", kPumpkins};
 

@@ -54,10 +54,11 @@ void Activity29::refreshGift(const Value& record) {
     eggs_ = record["v1"].whole();
     opened_ = record["v2"].whole();
     ui.label("lb_egg").setText(fmt::format("Eier geöffnet: {}", eggs_));
-    showCentredText(ui["pnl_now"], {RTE("Geöffnete Eier: ", kFontSize, White), RTE(fmt::format("{} ", opened_), kFontSize, Gold),
-                                    RTE("Du erhälst: ", kFontSize, White),
-                                    RTE(fmt::format("{} ", opened_ / kEggsPerPack), kFontSize, Green),
-                                    RTE("Weihnachtspaket(e).", kFontSize, White)});
+    showCentredText(
+        ui["pnl_now"],
+        {RTE("Geöffnete Eier: ", kFontSize, White), RTE(fmt::format("{} ", opened_), kFontSize, Gold),
+         RTE("Du erhälst: ", kFontSize, White), RTE(fmt::format("{} ", opened_ / kEggsPerPack), kFontSize, Green),
+         RTE("Weihnachtspaket(e).", kFontSize, White)});
 }
 
 }  // namespace

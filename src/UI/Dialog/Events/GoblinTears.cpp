@@ -21,7 +21,8 @@ private:
 
 void Activity2::wire() {
     Int button = 0;
-    for (const Int itemid : kGoblinGoods) onTap(numbered("btn_change", ++button), [this, itemid] { changeItems(itemid); });
+    for (const Int itemid : kGoblinGoods)
+        onTap(numbered("btn_change", ++button), [this, itemid] { changeItems(itemid); });
     onTap("btn_shop", [this] {
         close();
         switchTo("shopUI");

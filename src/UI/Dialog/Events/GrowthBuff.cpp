@@ -96,8 +96,9 @@ void Activity51::showRank(Int state) const {
 
 void Activity51::showTier(Int number) const {
     const Tier& tier = kTiers.at(number - 1);
-    showText(ui["pnl_award"], {RTE(tier.buff, kAwardFontSize, UICommon::Gold), RTE(tier.effect, kAwardFontSize, UICommon::Green),
-                               RTE(tier.goods, kAwardFontSize, UICommon::Purple)});
+    showText(ui["pnl_award"],
+             {RTE(tier.buff, kAwardFontSize, UICommon::Gold), RTE(tier.effect, kAwardFontSize, UICommon::Green),
+              RTE(tier.goods, kAwardFontSize, UICommon::Purple)});
     showText(ui["pnl_info"], {RTE(fmt::format(fmt::runtime(tier.info), number), kInfoFontSize, kInfoInk)});
 }
 

@@ -75,8 +75,10 @@ void Activity37::refresh(const Value& record) {
     info_ = LanternRecord::from(record);
     const bool free = info_.chances > 0;
     ui.label("lb_free").setText(fmt::format("{} Stück", info_.wicks));
-    ui.image("img_cost").setImage(free ? "res/ui/img_activity/images_37_05.png" : "res/ui/img_activity/images_37_04.png");
-    ui.label("lb_cost").setText(free ? fmt::format("{} Chance", info_.chances) : fmt::format("{} Edelsteine", kLightPrice));
+    ui.image("img_cost")
+        .setImage(free ? "res/ui/img_activity/images_37_05.png" : "res/ui/img_activity/images_37_04.png");
+    ui.label("lb_cost").setText(free ? fmt::format("{} Chance", info_.chances)
+                                     : fmt::format("{} Edelsteine", kLightPrice));
     ui.label("lb_pBr").setText(fmt::format("{}/{}", info_.prayerPoints, kPrayerRewardPoints));
     ui.bar("pbr").setPercent(static_cast<double>(info_.prayerPoints));
 }

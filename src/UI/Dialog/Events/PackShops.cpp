@@ -196,7 +196,9 @@ private:
     }
 
     bool onOffer(Int piece) const { return state_[numbered("v", piece)].wholeIfPresent() == 0; }
-    bool mayBuy(Int pack) const override { return passes({{pack > kOutfitPieces ? !mark_ : onOffer(pack), "Gekauft"}}); }
+    bool mayBuy(Int pack) const override {
+        return passes({{pack > kOutfitPieces ? !mark_ : onOffer(pack), "Gekauft"}});
+    }
     Int priceOf(Int pack) const override { return kOutfitPrices.at(pack - 1); }
 
     GemStep stepOf(Int pack) const override {

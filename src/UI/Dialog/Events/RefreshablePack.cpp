@@ -70,8 +70,9 @@ void Activity46::refreshInfo(const Value& pack) {
 void Activity46::drawGood(Int slot, const ItemStack& good) const {
     const bool rune = good.itemid >= kFirstRune;
     Image& icon = ui.image(numbered("img_icon", slot));
-    UICommon::loadExternalTexture(icon, rune ? fmt::format("res/skill/1{}0{}.png", runeJob(good.itemid), runeGrade(good.itemid))
-                                             : fmt::format("res/item/{}.png", good.itemid));
+    UICommon::loadExternalTexture(
+        icon, rune ? fmt::format("res/skill/1{}0{}.png", runeJob(good.itemid), runeGrade(good.itemid))
+                   : fmt::format("res/item/{}.png", good.itemid));
     icon.setScale(rune ? kRuneScale : 1);
     ui.label(numbered("lbl_name", slot)).setText(rewardCaption(tables(), good));
 }
