@@ -12,12 +12,11 @@ void addEvents(Router& router) {
     FAMILY(addCardPicks);
     FAMILY(addChargeLadders);
     FAMILY(addDemonFight);
+    FAMILY(addExchanges);
+    FAMILY(addFestivals);
     FAMILY(addGamesOfChance);
     FAMILY(addLevelRewards);
     FAMILY(addLuckyNumber);
-    FAMILY(addExchanges);
-    FAMILY(addFestivals);
-    FAMILY(addLevelRewards);
     FAMILY(addPackShops);
     FAMILY(addSimplePages);
     FAMILY(addSpendingLadders);

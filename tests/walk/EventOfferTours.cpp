@@ -47,6 +47,11 @@ TOUR(PackShops, "ActLevel_1", "Activity11", "Activity33", "Activity35", "Activit
 TOUR(TokenExchanges, "Activity2", "Activity6", "Activity8", "Activity15", "Activity29", "Activity36", "Chihuoitem") {
     playAs("veteran");
     stopFights();
+    openEvent(*this, 10002);
+    tap("btn_shop");
+    EXPECT_EQ(screen(), "shopUI");
+    EXPECT_EQ(dialogs(), Texts{});
+    switchTo("mainUI");
     use(*this, 10029, {"btn_gift_15", "btn_gift", "btn_gift_50"});
     use(*this, 10036, {"list_reward/#5/btn_exchange", "list_reward/#3/btn_exchange", "list_reward/#1/btn_exchange"});
     use(*this, 10006, {"btn_change1", "btn_change2", "btn_change3"});

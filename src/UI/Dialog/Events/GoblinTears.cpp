@@ -1,5 +1,6 @@
 #include "Model/EventOffers.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
+#include "UI/Dialog/Events/ActivityList.h"
 #include "UI/Dialog/Events/EventDialog.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void Activity2::wire() {
         onTap(numbered("btn_change", ++button), [this, itemid] { changeItems(itemid); });
     onTap("btn_shop", [this] {
         close();
+        get<ActivityList>().close();
         switchTo("shopUI");
     });
 }
