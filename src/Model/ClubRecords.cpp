@@ -61,6 +61,7 @@ ClubRecord ClubRecord::from(const Value& record) {
 MembershipRecord MembershipRecord::from(const Value& record) {
     return {
         .cid = record["cid"].whole(),
+        .gid = record["gid"].whole(),
         .state = record["state"].whole(),
         .score = record["score"].whole(),
         .totalscore = record["totalscore"].whole(),

@@ -64,6 +64,7 @@ struct ClubRecord {
 /// The player's standing in the club.
 struct MembershipRecord {
     Int cid = 0;
+    Int gid = 0;    ///< The league.
     Int state = 0;  ///< The role.
     Int score = 0;  ///< Contribution points to spend.
     Int totalscore = 0;

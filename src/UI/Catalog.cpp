@@ -16,6 +16,7 @@ void listCompetitionPages(Catalog& catalog);
 void listEventPages(Catalog& catalog);
 void listForgePages(Catalog& catalog);
 void listGiftPages(Catalog& catalog);
+void listLeaguePages(Catalog& catalog);
 void listLoginPages(Catalog& catalog);
 void listMarketPages(Catalog& catalog);
 void listPartnerPages(Catalog& catalog);
@@ -34,6 +35,7 @@ Catalog::Catalog() {
     listEventPages(*this);
     listForgePages(*this);
     listGiftPages(*this);
+    listLeaguePages(*this);
     listLoginPages(*this);
     listMarketPages(*this);
     listPartnerPages(*this);

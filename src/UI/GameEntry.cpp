@@ -79,7 +79,6 @@ Node& GameEntry::initMainUI(Node& gameRoot) {
 
 void GameEntry::createScreens(std::initializer_list<std::string_view> keys) {
     for (const std::string_view key : keys) {
-        if (!get<Catalog>().contains(key)) continue;  // SEAM(lead): drop this line once every screen is listed
         get<ScreenManager>().initUI(key);
     }
 }

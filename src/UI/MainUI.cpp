@@ -17,6 +17,7 @@
 #include "UI/Dialog/Events/ActivityList.h"
 #include "UI/Dialog/Shell/Buff.h"
 #include "UI/GameUI.h"
+#include "UI/League/InfluenceUI.h"
 #include "UI/MessageManager.h"
 #include "UI/Partner/PartnerUI.h"
 #include "UI/Tower/SkyTower.h"
@@ -56,7 +57,7 @@ void MainUI::wireScreens() {
     onTap("btn_pk", [this] { openArena(); });
     onTap("btn_shop", [this] { openShop(); });
     onTap("btn_sky", [this] { get<SkyTower>().enter(); });
-    onTap("btn_grp", [this] { openLeague(); });
+    onTap("btn_grp", [this] { get<InfluenceUI>().enter(); });
     onTap("btn_union", [this] { openClub(); });
 }
 
@@ -127,13 +128,6 @@ void MainUI::openShop() {
     reloadPartners();
     switchTo("shopUI");
     get<Tutorial>().removeGuideIcon("shop");
-}
-
-void MainUI::openLeague() {
-    sendCommand("getMyGroupInfo", onSuccess([this]([[maybe_unused]] const Payload& reply) {
-                    // SEAM(league): the reply becomes InfluenceUI's clashInfo
-                    switchTo("InfluenceUI");
-                }));
 }
 
 void MainUI::openClub() {

@@ -40,7 +40,6 @@ private:
     void refreshTime();
 
     void openShop();
-    void openLeague();
     void openClub();
     void openGifts();
     void openSmelter();

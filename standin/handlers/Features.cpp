@@ -25,6 +25,7 @@ void addFeatures(Router& router) {
     FEATURE(addGifts);
     FEATURE(addItems);
     FEATURE(addLeaderboards);
+    FEATURE(addLeagueWar);
     FEATURE(addMail);
     FEATURE(addMaps);
     FEATURE(addProfileCard);

@@ -8,6 +8,7 @@
 #include "UI/Dialog/Club/ClubMemberView.h"
 #include "UI/Dialog/Club/ClubRank.h"
 #include "UI/Dialog/Club/ClubView.h"
+#include "UI/Dialog/League/InfluenceChoose.h"
 #include "UI/GameUI.h"
 #include "UI/HelpText.h"
 #include "UI/MessageManager.h"
@@ -46,6 +47,7 @@ void ClubMember::create() {
     forMembers("btn_shop", [this] { clubShop(); });
     forMembers("btn_rank", [this] { get<ClubRank>().fetchAndShow(get<ClubState>().clubId()); });
     forMembers("btn_cvc2", [this] { get<ClubView>().fetchAndShow(get<ClubState>().clubId()); });
+    forMembers("btn_choose", [this] { chooseLeague(); });
     get<HelpText>().openOnTap(ui["btn_help"], "helpClub");
     wireMonster();
 }
@@ -99,6 +101,11 @@ void ClubMember::viewMember() const {
     withMembers([this](const Payload& reply) {
         showDialog<ClubMemberView>(reply.at(2).records<ClubMemberRecord>(), ClubMemberView::Type::Members);
     });
+}
+
+void ClubMember::chooseLeague() const {
+    if (!get<ClubState>().myclub->isLeader()) return toast("Nur Gildeanführer");
+    showDialog<InfluenceChoose>(get<ClubState>().clubId());
 }
 
 void ClubMember::clubBuild() const {

@@ -24,6 +24,7 @@ private:
     void mailToMembers() const;
     void withMembers(ReplyHandler show) const;
     void viewMember() const;
+    void chooseLeague() const;
     void clubBuild() const;
     void clubSkill() const;
     void clubShop() const;

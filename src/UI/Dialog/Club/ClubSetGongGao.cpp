@@ -5,21 +5,12 @@
 #include "UI/Common/TextEntry.h"
 
 namespace game {
-namespace {
-
-constexpr Color kTyping{0, 255, 51};
-
-}  // namespace
 
 void ClubSetGongGao::create() {
     load("res/ui/club-setGongGao.json");
     closeOnTap({"btn_close"});
     onTap("btn_setnote", [this] { save(); });
-    ui.field("TextField_29").setEventHandler([this](TextField::Event event) {
-        const bool typing = event != TextField::Event::Detached && event != TextField::Event::Done;
-        ui.field("TextField_29").setTextColor(typing ? kTyping : UICommon::White);
-        ui["lbl_putin"].setVisible(typing);
-    });
+    markWhileTyping(ui, "TextField_29");
 }
 
 void ClubSetGongGao::onShow(const std::string& notice, Int cid) {
