@@ -279,5 +279,22 @@ TEST_F(EventGames, TheDemonsRewardsComeATickAfterTheLastHit) {
     EXPECT_TRUE(takesTaps("btn_call"));
 }
 
+TEST_F(EventGames, AFightGoesOnAfterALogoutButBooksNothing) {
+    start(10016, "getAct15Info", "[1,[]]");
+    server.on("Act15BossReward", "[1,[" + kGold + "],[]]");
+    server.on("Act15fuckboss", "[2000,8000]");
+    tap("btn_call");
+    wait(1.2);
+    back();
+    tap("btn_yes");
+
+    start(10016, "getAct15Info", "[1,[]]");
+    EXPECT_EQ(text("lbl_pbr_hp"), "8000/10000");
+    EXPECT_FALSE(takesTaps("btn_call"));
+    wait(2.1);
+    EXPECT_TRUE(takesTaps("btn_call"));
+    EXPECT_EQ(toasts(), Texts{});
+}
+
 }  // namespace
 }  // namespace game

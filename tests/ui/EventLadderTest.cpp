@@ -65,14 +65,14 @@ TEST_F(EventLadders, TheDailyBonusSpeaksEnglishAndAsksAgainAfterAClaim) {
     enterGame();
     server.on("getAct12AllRewardInfo", "[1,[[" + kGold + "]]]");
     server.on("getAct12UgInfo", R"([1,{"act12num":240,"act12step":80},"Zeit"])");
-    server.on("getAct12UgReward", "[1,0," + pieceGrant(R"({"lv":57})") + "]");
+    server.on("getAct12UgReward", "[1,0," + pieceGrant(R"({"lv":4})") + "]");
     openEvent(*this, 10012);
     tap("btn_buy");
     EXPECT_EQ(server.sentNames(),
               (Texts{"getAct12AllRewardInfo", "getAct12UgInfo", "getAct12UgReward", "getAct12UgInfo"}));
     EXPECT_EQ((Texts{text("lbl_new"), text("lbl_msg1"), text("lbl_type1"), text("lbl_type2"), text("lbl_type3")}),
               (Texts{"240 Gems", " Gold*5", "Claimed", "Unclaimed", "Incomplete"}));
-    EXPECT_EQ(toasts(), Texts{"You got: Lv.55 GrünWaffe"});
+    EXPECT_EQ(toasts(), Texts{"You got: Lv.0 GrünWaffe"});
 }
 
 TEST_F(EventLadders, BigSpendingKeepsItsTotalWhenAClaimBringsNone) {
@@ -181,6 +181,42 @@ TEST_F(EventLadders, ClaimedDaysLeaveTheGermanListAndStayInTheEnglishOne) {
     tap(kNextStep);
     EXPECT_EQ(column("list_reward", "lbl_noreward"), (Texts{"Claimed", "", "Completed", "Uncompleted"}));
     EXPECT_EQ(toasts(), (Texts{"Beansprucht!", kGoldToast, "Claimed", "GotGold*5"}));
+}
+
+TEST_F(EventLadders, ALogoutForgetsTotalsAndTablesButNotAConfirmation) {
+    enterGame();
+    server.on("getAct43Info", R"([1,{"v10":500}])");
+    server.on("getStartChargeActInfo", "[1,59,3,0,[[]]]");
+    server.on("getAct41Info", "[1,{}]");
+    server.on("getAct41Reward1", kRefusal);
+    for (const Int said : {10043, 10004, 10041}) openEvent(*this, said);
+    tap("btn_buy");
+    tap("btn_yes");
+    back();
+    tap("btn_yes");
+
+    enterGame();
+    server.on("getAct43Info", "[1,{}]");
+    openEvent(*this, 10043);
+    EXPECT_EQ(text("lbl_total"), "Edelsteine ausgegeben: 0 Edelsteine");
+    openEvent(*this, 10004);
+    EXPECT_EQ(server.sent("getStartChargeActInfo"), Texts{"[1]"});
+    openEvent(*this, 10041);
+    tap("btn_buy");
+    EXPECT_EQ(server.sent("getAct41Reward1").size(), 1);
+}
+
+TEST_F(EventLadders, RebatesAreClaimedByRowAndAnOddFlagLeavesItsRow) {
+    enterGame();
+    server.on("getAct48Info", R"([1,{"v1":3000,"v2":1}])");
+    server.on("getAct48Reward", R"([1,{"v1":3000,"v2":1,"v3":1,"v4":7},)" + kGold + "]");
+    openEvent(*this, 10048);
+    tap("btn_get2");
+    EXPECT_EQ(server.sent("getAct48Reward"), Texts{"[2]"});
+    EXPECT_EQ((Texts{text("lbl_total"), text("lbl_reward2"), text("lbl_state2"), text("lbl_state4")}),
+              (Texts{"Gekauft: 3000Edelst.", "200Edelst.", "Beansprucht", "Unvollständ."}));
+    EXPECT_TRUE(shown("btn_get3"));
+    EXPECT_EQ(toasts(), Texts{kGoldToast});
 }
 
 TEST_F(EventLadders, TheFundIsBoughtOnceAndClaimsNothingTwice) {

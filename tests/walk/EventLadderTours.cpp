@@ -48,6 +48,11 @@ TOUR(ChargeLadders, "Activity4", "Activity12", "Activity14", "Activity20", "Acti
                   {10047, {kNextStep}},
                   {10048, {"btn_get2"}},
                   {10050, {"list_item/#2/btn_get"}}});
+
+    ledger().vippay = 10000;
+    openEvent(*this, 10014);
+    for (int pack = 2; pack <= 5; ++pack) tap("btn_gift");
+    look("all-packs");
 }
 
 TOUR(LevelAndSpendingLadders, "Activity7", "Activity10", "Activity24", "Activity27", "Activity31", "Activity41",

@@ -29,6 +29,8 @@ TOUR(SimpleEvents, "Activity21", "Activity23", "Activity39", "Activity44", "ActL
         EXPECT_GT(user().ug, gems);
     }
     expectHoldingsMatchLedger();
+    openEvent(*this, 10023);
+    look("gems-claimed");
 }
 
 }  // namespace game

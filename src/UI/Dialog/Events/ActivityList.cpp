@@ -1,5 +1,6 @@
 #include "UI/Dialog/Events/ActivityList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Model/ServerClock.h"
@@ -42,7 +43,8 @@ void ActivityList::create() {
 }
 
 void ActivityList::onShow(std::string_view tab) {
-    if (tab != kNews.key && tab != kEvents.key && tab != kSpecial.key) return;
+    const Tab* chosen = std::ranges::find(kTabs, tab, &Tab::key);
+    if (chosen == std::end(kTabs)) return;
     for (const Tab& each : kTabs) {
         setTabSelected(ui.button(each.button), each.key == tab);
         ui[each.content].setVisible(each.key == tab);
@@ -50,8 +52,7 @@ void ActivityList::onShow(std::string_view tab) {
     ui["pnl_news"].setVisible(tab == kNews.key);
     ui["pnl_pvm"].setVisible(tab == kEvents.key);
     if (tab == kNews.key) return getNews();
-    const Tab& chosen = tab == kEvents.key ? kEvents : kSpecial;
-    getEvents(chosen.command, chosen.content);
+    getEvents(chosen->command, chosen->content);
 }
 
 void ActivityList::getNews() {

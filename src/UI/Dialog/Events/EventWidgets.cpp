@@ -4,12 +4,14 @@
 #include "UI/Common/Animations.h"
 #include "UI/Common/Slots.h"
 #include "UI/Common/Widgets.h"
+#include "engine/scene/Director.h"
 
 namespace game {
 namespace {
 
 constexpr int kGlowTag = 10000;
 constexpr Vec2 kOnEdge{0.01, 1};
+constexpr engine::Size kRunGap{6, 1};
 
 std::string picturePath(const ConfigData& tables, const ItemStack& reward) {
     if (!reward.preview) return itemIcon(tables, reward.itemid);
@@ -37,6 +39,20 @@ void showRewards(const ConfigData& tables, const View& view, const std::vector<I
         view.label(numbered(labelStem, number)).setText(filled ? rewardCaption(tables, rewards[number - 1]) : "");
         if (filled) showRewardPicture(tables, picture, rewards[number - 1]);
     }
+}
+
+RichText& showRunsApart(Node& panel, const TextRuns& runs) {
+    RichText& text = showText(panel, {});
+    for (const TextRun& run : runs) {
+        if (&run != &runs.front()) {
+            const engine::NodePtr gap = panel.director().make<Node>();
+            gap->setSize(kRunGap);
+            text.appendWidget(gap);
+        }
+        text.append({run});
+    }
+    text.setAnchor({0, 0.5}).setPosition({0, panel.size().centre().y});
+    return text;
 }
 
 std::string tierBadge(TierState state) {

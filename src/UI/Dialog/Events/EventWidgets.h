@@ -17,6 +17,9 @@ void showRewardPicture(const ConfigData& tables, Image& picture, const ItemStack
 void showRewards(const ConfigData& tables, const View& view, const std::vector<ItemStack>& rewards,
                  std::string_view pictureStem, std::string_view labelStem);
 
+/// Replaces what the panel holds by the runs, at half its height. They bring no blanks, so a gap keeps them apart.
+RichText& showRunsApart(Node& panel, const TextRuns& runs);
+
 enum class TierState { Unreached, Claimable, Claimed };
 /// The badge of a tier or milestone, 130 by 40.
 std::string tierBadge(TierState state);

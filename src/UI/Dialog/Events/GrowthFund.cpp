@@ -4,6 +4,7 @@
 #include "Model/User.h"
 #include "UI/Common/RefillList.h"
 #include "UI/Dialog/Events/EventDialog.h"
+#include "UI/Dialog/Events/EventWidgets.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,7 @@ void Activity24::setItemInfo(const View& view, Int row) {
     const Value& gems = allreward_[level];
     if (gems.absent()) return;
     view.label("lb_lvgift").setText(fmt::format("Lv.{} Wachstumskapital", level));
-    showText(view["pnl_gift"],
+    showRunsApart(view["pnl_gift"],
              {RTE("Erreiche", kSize, UICommon::White), RTE(level, kSize, UICommon::Green),
               RTE("beanspruchen", kSize, UICommon::White), RTE(gems.text() + " Edelsteine", kSize, kGemPurple)});
     const char* status = isClaimed(row) ? "Beansprucht" : isReached(row) ? "" : "Höherer Level erforderlich!";

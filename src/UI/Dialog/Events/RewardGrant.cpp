@@ -25,7 +25,7 @@ std::string RewardGrant::noticeOf(const ItemStack& reward, const GrantTexts& tex
     const EquipRecord& piece = *reward.equip;
     const std::string_view text = piece.isAdvEquip() && !texts.artifact.empty() ? texts.artifact : texts.equipment;
     if (text.empty()) return usual;
-    return fmt::format(fmt::runtime(text), levelStep(piece.lv), starToText(piece.star),
+    return fmt::format(fmt::runtime(text), levelDownToStep(piece.lv), starToText(piece.star),
                        ConfigData::cfg_equip_etype2[piece.etype], getEquipName(tables(), piece));
 }
 

@@ -80,16 +80,16 @@ void Activity14::draw(const SupremeState& state) const {
 void Activity14::showOffer(const SupremeState& state) const {
     showTerms("Kaufe Edelsteine um exklusive Belohnungen anzufordern. Kaufe jetzt!", state.gemsNeeded, kLeafGreen);
     const Int missing = std::max(state.gemsNeeded - state.gemsBought, Int{0});
-    showCentredText(ui["pnl_cost2"], {RTE(", dann klicke", kMissingSize, UICommon::White),
+    showRunsApart(ui["pnl_cost2"], {RTE(", dann klicke", kMissingSize, UICommon::White),
                                       RTE(std::to_string(missing), kMissingSize, UICommon::Red),
                                       RTE("Edelsteine zur Freischaltung", kMissingSize, UICommon::White)});
     ui["btn_gift"].setVisible(true);
 }
 
 void Activity14::showTerms(const char* lead, Int gems, Color gemsColor) const {
-    showCentredText(ui["pnl_cost1"],
+    showRunsApart(ui["pnl_cost1"],
                     {RTE(lead, kTermsSize, kBrown), RTE(std::to_string(gems), kTermsSize, gemsColor),
-                     RTE("Edelsteine zur Inanspruchnahme überlegener Geschenke:", kTermsSize, kBrown)});
+                     RTE("Edelsteine zur Inanspruchnahme überlegener Geschenke:", kTermsSize, kBrown)}).setAlign(engine::Align::Centre);
 }
 
 void Activity14::showSummary() const {
@@ -102,7 +102,7 @@ void Activity14::showSummary() const {
 void Activity14::showPack(const std::vector<ItemStack>& pack) const {
     for (Int slot = 1; ui.find(numbered("img_th", slot)); ++slot) {
         const bool filled = slot <= std::ssize(pack);
-        ui[numbered("pnl_th", slot)].setVisible(filled);
+        for (const char* stem : {"img_th", "lbl_th", "lbl_num"}) ui[numbered(stem, slot)].setVisible(filled);
         if (!filled) continue;
         const ItemStack& reward = pack[slot - 1];
         showRewardPicture(tables(), ui.image(numbered("img_th", slot)), reward);

@@ -2,9 +2,9 @@
 #include "Model/TimeFormats.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
-#include "UI/Common/Widgets.h"
 #include "UI/Dialog/Competition/PvpRank.h"
 #include "UI/Dialog/Events/EventDialog.h"
+#include "UI/Dialog/Events/EventWidgets.h"
 #include "UI/HelpText.h"
 
 namespace game {
@@ -98,7 +98,7 @@ void Activity31::showLevels(Int gap) const {
     } else {
         runs.push_back(white("Innerhalb 15 Levels vor der erreichung des Welt Levels."));
     }
-    showCentredText(ui["pnl_lv"], runs);
+    showRunsApart(ui["pnl_lv"], runs).setAlign(engine::Align::Centre);
 }
 
 void Activity31::showOffer(const ExpInfo& info) const {
