@@ -93,8 +93,8 @@ void Activity24::setItemInfo(const View& view, Int row) {
     if (gems.absent()) return;
     view.label("lb_lvgift").setText(fmt::format("Lv.{} Wachstumskapital", level));
     showRunsApart(view["pnl_gift"],
-             {RTE("Erreiche", kSize, UICommon::White), RTE(level, kSize, UICommon::Green),
-              RTE("beanspruchen", kSize, UICommon::White), RTE(gems.text() + " Edelsteine", kSize, kGemPurple)});
+                  {RTE("Erreiche", kSize, UICommon::White), RTE(level, kSize, UICommon::Green),
+                   RTE("beanspruchen", kSize, UICommon::White), RTE(gems.text() + " Edelsteine", kSize, kGemPurple)});
     const char* status = isClaimed(row) ? "Beansprucht" : isReached(row) ? "" : "Höherer Level erforderlich!";
     offerUnless(view["btn_getgift"], view.label("lbl_got"), bought_ ? status : "");
     onTap(view["btn_getgift"], [this, row] { claimOne(row); });

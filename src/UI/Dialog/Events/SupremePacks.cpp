@@ -81,15 +81,15 @@ void Activity14::showOffer(const SupremeState& state) const {
     showTerms("Kaufe Edelsteine um exklusive Belohnungen anzufordern. Kaufe jetzt!", state.gemsNeeded, kLeafGreen);
     const Int missing = std::max(state.gemsNeeded - state.gemsBought, Int{0});
     showRunsApart(ui["pnl_cost2"], {RTE(", dann klicke", kMissingSize, UICommon::White),
-                                      RTE(std::to_string(missing), kMissingSize, UICommon::Red),
-                                      RTE("Edelsteine zur Freischaltung", kMissingSize, UICommon::White)});
+                                    RTE(std::to_string(missing), kMissingSize, UICommon::Red),
+                                    RTE("Edelsteine zur Freischaltung", kMissingSize, UICommon::White)});
     ui["btn_gift"].setVisible(true);
 }
 
 void Activity14::showTerms(const char* lead, Int gems, Color gemsColor) const {
-    showRunsApart(ui["pnl_cost1"],
-                    {RTE(lead, kTermsSize, kBrown), RTE(std::to_string(gems), kTermsSize, gemsColor),
-                     RTE("Edelsteine zur Inanspruchnahme überlegener Geschenke:", kTermsSize, kBrown)}).setAlign(engine::Align::Centre);
+    showRunsApart(ui["pnl_cost1"], {RTE(lead, kTermsSize, kBrown), RTE(std::to_string(gems), kTermsSize, gemsColor),
+                                    RTE("Edelsteine zur Inanspruchnahme überlegener Geschenke:", kTermsSize, kBrown)})
+        .setAlign(engine::Align::Centre);
 }
 
 void Activity14::showSummary() const {
