@@ -19,11 +19,6 @@ constexpr FixedTable<std::string_view, 4> kShardNames{{{kElementFire, "Feuersche
                                                        {kElementWind, "Windscherbe"},
                                                        {kElementWater, "Wasserscherbe"}}};
 
-constexpr Int kPropIgnoreArmor = 16;
-constexpr Int kPropIgnoreDebuff = 21;
-constexpr Int kPropStunAttacker = 50;
-constexpr Int kPropDebuffPower = 51;
-
 /// The bonuses of one level of an element.
 struct Bonuses {
     const ConfigData& config;
@@ -67,13 +62,13 @@ std::string elementEffectText(const ConfigData& config, Int element, Int level) 
 std::string elementBandText(const ConfigData& config, Int element, Int level, Band band) {
     const Bonuses bonus{config, elementKey(element, level)};
     switch (element) {
-        case kElementFire: return fmt::format("Attacken ignorieren Rüstung +{}%", bonus.percent(kPropIgnoreArmor));
+        case kElementFire: return fmt::format("Attacken ignorieren Rüstung +{}%", bonus.percent(kPropArmorBreak));
         case kElementEarth:
             return fmt::format("{}% Chance Angreifer zu betäuben bei Schadenszufügung.",
-                               bonus.percent(kPropStunAttacker));
-        case kElementWind: return fmt::format("+{}% Chance Debuff zu ignorieren.", bonus.percent(kPropIgnoreDebuff));
+                               bonus.percent(kPropStunChance));
+        case kElementWind: return fmt::format("+{}% Chance Debuff zu ignorieren.", bonus.percent(kPropDebuffGuard));
         default:
-            const Int power = bonus.percent(kPropDebuffPower);
+            const Int power = bonus.percent(kPropDebuffStrength);
             return band == Band::Next
                        ? fmt::format("Chancen u. Effekte v. Debuffs initiiert d. Fähigkeiten + {}%", power)
                        : fmt::format("Chancen und Effekte von Debuffs hervorgerufen durch Fähigkeiten + {}%", power);

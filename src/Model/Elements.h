@@ -20,6 +20,12 @@ inline constexpr Int kShardsReceived = 2500;
 inline constexpr Int kFreeResearch = 1;
 inline constexpr Int kGemResearch = 2;
 
+// The further bonus of fire, wind, earth and water.
+inline constexpr Int kPropArmorBreak = 16;
+inline constexpr Int kPropDebuffGuard = 21;
+inline constexpr Int kPropStunChance = 50;
+inline constexpr Int kPropDebuffStrength = 51;
+
 constexpr Int shardItem(Int element) {
     return kItemFirstShard + element - kElementFire;
 }

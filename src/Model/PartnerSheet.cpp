@@ -1,13 +1,13 @@
 #include "Model/PartnerSheet.h"
 
 #include "Model/AttributeSheet.h"
+#include "Model/Elements.h"
 #include "Model/Ids.h"
 
 namespace game {
 namespace {
 
 constexpr Int kPropLifeSteal = 17;
-constexpr Int kPropDebuffGuard = 21;
 constexpr Int kPropThorns = 24;
 constexpr Int kPropMpRegeneration = 25;
 

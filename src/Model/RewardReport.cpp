@@ -34,7 +34,7 @@ RewardReport& RewardReport::addDrops(const std::vector<EquipDrop>& drops) {
 
 void RewardReport::addSale(const EquipDrop& drop) {
     add("Verkaufen ").add(starToText(drop.quality) + " Ausrüstung", wording_.qualityColor(drop.quality));
-    add(wording_.soldSeparator).add(fmt::format(fmt::runtime(wording_.soldGold), drop.gold), UICommon::Purple2);
+    add(wording_.soldSeparator).add(fmt::format(fmt::runtime(wording_.soldGold), drop.gold), wording_.gold);
     add(wording_.soldSeparator);
     if (drop.essence != 0) addUnlessZero(wording_.soldEssence, drop.essence, wording_.essence).add("\n");
 }
@@ -42,7 +42,7 @@ void RewardReport::addSale(const EquipDrop& drop) {
 RewardReport& RewardReport::addItems(const std::vector<ItemStack>& items) {
     for (const ItemStack& stack : items) {
         if (!isKnownLoot(tables_, stack)) continue;
-        add(fmt::format("Du erhälst: {}*{}\n", tables_.itemName(stack.itemid), stack.count), UICommon::Blue2);
+        add(fmt::format("Du erhälst: {}*{}\n", tables_.itemName(stack.itemid), stack.count), wording_.essence);
     }
     return *this;
 }

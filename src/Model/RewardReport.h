@@ -9,6 +9,10 @@ namespace game {
 
 struct ConfigData;
 
+// The violet of gold and the blue of essence, lightened for the reports that stand on a dark ground.
+inline constexpr engine::Color kGoldOnDark{194, 138, 255};
+inline constexpr engine::Color kEssenceOnDark{96, 168, 255};
+
 /// What differs between the places that list drops and chests. The formats take the amount.
 struct RewardWording {
     engine::Color plain = UICommon::White;
@@ -16,7 +20,8 @@ struct RewardWording {
     const char* soldSeparator = ",";
     const char* soldGold = "Du erhälst: Gold*{}.";
     const char* soldEssence = "Du erhälst: Essenz*{}";
-    engine::Color essence = UICommon::Blue2;
+    engine::Color gold = kGoldOnDark;
+    engine::Color essence = kEssenceOnDark;  ///< Also of items.
     engine::Color chestContent = UICommon::GreenE;
     engine::Color (*qualityColor)(Int quality) = starToColor;
 };

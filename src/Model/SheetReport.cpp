@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Model/ConfigData.h"
+#include "Model/Elements.h"
 #include "Model/PartnerSheet.h"
 #include "Model/Portraits.h"
 #include "Model/Properties.h"
@@ -40,7 +41,6 @@ constexpr double kBaseCriticalPercent = 180;
 constexpr double kPercent = 100;
 /// This much piercing ignores half of a defence.
 constexpr double kHalfPierce = 100;
-constexpr Int kElementBonusLevel = 5;
 
 // clang-format off
 constexpr FixedTable<double, 21> kArtifactTierValues{{
@@ -64,10 +64,6 @@ struct ElementLine {
     std::array<ElementFigure, 2> figures;
     ElementFigure bonus;
 };
-constexpr Int kPropArmorBreak = 16;
-constexpr Int kPropDebuffGuard = 21;
-constexpr Int kPropStunChance = 50;
-constexpr Int kPropDebuffStrength = 51;
 constexpr ElementLine kElementLines[]{
     {kElementFire,
      "Feuer Lv.",
@@ -124,7 +120,7 @@ public:
             addDetail(line.name, std::to_string(level));
             add(kSmallLabel, ": ");
             for (const ElementFigure& figure : line.figures) addFigure(key, figure);
-            if (level >= kElementBonusLevel) addFigure(key, line.bonus);
+            if (level >= kElementBand) addFigure(key, line.bonus);
             add(kPlain, " \n");
         }
     }

@@ -77,16 +77,16 @@ engine::TextRuns TowerSweepEntry::page(const ConfigData& tables) const {
         .add(fmt::format(" {}\n", floor.name), UICommon::Gold)
         .add("Du erhälst: ")
         .add(fmt::format("Erf+{}", spoils.exp), UICommon::Purple)
-        .addUnlessZero("Gold+{}", spoils.gold, UICommon::Purple2)
-        .addUnlessZero("Essenz+{}", spoils.essence, UICommon::Blue2)
-        .addUnlessZero("Edelstein+{}", spoils.gems, UICommon::Blue2)
+        .addUnlessZero("Gold+{}", spoils.gold, kGoldOnDark)
+        .addUnlessZero("Essenz+{}", spoils.essence, kEssenceOnDark)
+        .addUnlessZero("Edelstein+{}", spoils.gems, kEssenceOnDark)
         .add("\n")
         .addDrops(spoils.drops);
     for (const ItemStack& stack : spoils.items) {
         if (!isKnownLoot(tables, stack)) continue;
         report.add("Du erhälst: ")
             .add(fmt::format("{}*{} ", tables.itemName(stack.itemid), stack.count),
-                 stack.itemid == kItemLargeGemBag ? UICommon::Blue2 : UICommon::GreenE)
+                 stack.itemid == kItemLargeGemBag ? kEssenceOnDark : UICommon::GreenE)
             .add(" \n");
     }
     return report.add(" \n").runs();

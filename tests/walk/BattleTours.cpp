@@ -35,6 +35,22 @@ TOUR(Battle, "battleUI", "mapUI", "BossFall", "InfoDialogBattleOffline") {
     look("boss");
 }
 
+TOUR(Duel, "battleUI") {
+    server.hold("pve");
+    playAs("veteran");
+    tap("btn_battle");
+    answer("pve", R"([1,{"type":"pvp","battletime":9,"log":[1,[
+        [{"lv":85,"hp":117946,"mp":1700},{"name":"Borin","lv":85,"hp":18000,"picindex":1}],
+        [{"name":"Sturmbraut","lv":86,"hp":120480,"mp":2100,"job":3,"sex":2},
+         {"name":"Lyra","lv":86,"hp":16500,"picindex":2}]],[[
+        {"log":["1,20,301,10,1,31204","1001,10,104,1,0,0","1001,20,101,3,0,0"]},{"log":["1,11,1,21,1,16500"]},
+        {"log":["1,10,104,20,2,48211"]},{"log":["1,10,1,20,1,80000"]}]]]}])");
+    wait(3.4);
+    look("blows");
+    wait(1.3);
+    look("won");
+}
+
 TOUR(FirstFight, "battleUI", "mapUI") {
     server.hold("pve");
     playAs("Neuling");

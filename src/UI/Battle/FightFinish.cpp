@@ -35,7 +35,9 @@ constexpr RewardWording kOnParchment{.plain = engine::kBlack,
                                      .soldSeparator = "\n",
                                      .soldGold = "Gold erhalten:{}",
                                      .soldEssence = "Essenz erhalten:{}",
-                                     .chestContent = engine::kBlack,
+                                     .gold = UICommon::Purple2,
+ .essence = UICommon::Blue2,
+ .chestContent = engine::kBlack,
                                      .qualityColor = qualityInk};
 
 }  // namespace

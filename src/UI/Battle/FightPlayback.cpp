@@ -7,7 +7,6 @@
 #include "Model/Portraits.h"
 #include "Model/User.h"
 #include "UI/Battle/BattleUI.h"
-#include "UI/Common/Widgets.h"
 
 namespace game {
 namespace {
@@ -25,25 +24,17 @@ constexpr Seat kSeats[] = {{kRolePlayer, "pnl_player"},
                            {kRoleFirstEnemy + 1, "pnl_enemy2"},
                            {kRoleFirstEnemy + 2, "pnl_enemy3"}};
 
-// The first enemy faces the player at full size unless it is an ordinary monster.
-constexpr Vec2 kRivalPosition{360, 140};
-constexpr Vec2 kMonsterPosition{427, 122};
 constexpr double kMonsterScale = 0.75;
 
-constexpr Vec2 kPlayerSkillPosition{240, 128};
-constexpr Vec2 kPartnerSkillPosition{270, 64};
-constexpr Vec2 kEnemySkillPosition{380, 128};
-constexpr double kSkillFontSize = 20;
-constexpr double kSkillOutline = 3;
-constexpr double kSkillDrift = 50;
-constexpr double kSkillStay = 0.5;
-constexpr double kSkillDriftSeconds = 0.3;
-constexpr double kSkillLinger = 0.2;
-constexpr int kSkillOrder = 100;
+/// Where the feet of a side's fighters stand: x is the distance from the middle of the arena.
+constexpr Vec2 kLonePlace{160, 70};
+constexpr Vec2 kGroupPlaces[] = {{104, 70}, {248, 12}, {248, 186}};
 
-Vec2 skillPosition(Int role) {
-    if (!isOwnRole(role)) return kEnemySkillPosition;
-    return role == kRolePlayer ? kPlayerSkillPosition : kPartnerSkillPosition;
+Vec2 placeOf(const BattleLog& log, Int role, double middle) {
+    const bool own = isOwnRole(role);
+    const bool alone = (own ? log.own : log.enemies).size() == 1;
+    const Vec2 place = alone ? kLonePlace : kGroupPlaces[role - (own ? kRolePlayer : kRoleFirstEnemy)];
+    return {own ? middle - place.x : middle + place.x, place.y};
 }
 
 }  // namespace
@@ -61,18 +52,16 @@ FightPlayback::FightPlayback(Context& context, const FightRecord& record)
 void FightPlayback::setUpFighters() {
     screen_["img_stat"].setVisible(false);
     for (const auto& [role, panel] : kSeats) {
-        screen_[panel].setVisible(false);
-        if (log_.hasFighter(role)) {
-            fighters_.try_emplace(role, screen_.part(panel), role, log_.fighter(role), portraitOf(role));
-        }
+        screen_[panel].setVisible(false).stopActions();
+        if (!log_.hasFighter(role)) continue;
+        screen_[panel].setPosition(placeOf(log_, role, screen_["Image_17"].size().centre().x));
+        fighters_.try_emplace(role, screen_.part(panel), role, log_.fighter(role), portraitOf(role));
     }
 }
 
 void FightPlayback::styleFirstEnemy() const {
     const View panel = screen_.part("pnl_enemy1");
-    const bool ordinary = type_ == FightType::Ordinary;
-    panel.nativeUI().stopActions();
-    panel.nativeUI().setScale(ordinary ? kMonsterScale : 1).setPosition(ordinary ? kMonsterPosition : kRivalPosition);
+    panel.nativeUI().setScale(type_ == FightType::Ordinary ? kMonsterScale : 1);
     panel.image("img_back").setImage(isDuel(type_) ? "res/ui/images/img_127.png" : "res/ui/images/img_128.png");
     panel["bar_mp"].setVisible(isDuel(type_));
 }
@@ -123,16 +112,7 @@ void FightPlayback::animateUse(const BattleAction& action) {
     fighter(action.actor).lunge();
     if (action.target == action.actor) return;
     fighter(action.target).recoil();
-    if (!action.isNormalAttack()) floatSkillName(action);
-}
-
-void FightPlayback::floatSkillName(const BattleAction& action) {
-    const Vec2 drift{fighter(action.actor).facing() * kSkillDrift, 0};
-    UICommon::createLabel(screen_["Image_17"], skillCaption(tables(), action), kSkillFontSize, kSkillOutline)
-        .setZOrder(kSkillOrder)
-        .setPosition(skillPosition(action.actor))
-        .run(action::sequence({action::delay(kSkillStay), action::moveBy(kSkillDriftSeconds, drift),
-                               action::delay(kSkillLinger), action::removeSelf()}));
+    if (!action.isNormalAttack()) fighter(action.actor).announceSkill(skillCaption(tables(), action));
 }
 
 /// A skill that hits several targets comes as several actions, so only the first of a turn costs mana.

@@ -29,7 +29,6 @@ private:
     void advance();
     void play(const BattleAction& action);
     void animateUse(const BattleAction& action);
-    void floatSkillName(const BattleAction& action);
     void takeManaCost(const BattleAction& action);
     void applyEffect(const BattleAction& action);
     FighterPanel& fighter(Int role);

@@ -23,11 +23,25 @@ constexpr FrameAnimation kHitFlash{"p102", "p102_", 1, 3, 18};
 constexpr Vec2 kHitFlashAnchor{0.5, 0.48};
 constexpr int kHitFlashTag = 102;
 
+constexpr Color kFallenShade{110, 110, 110};
+
+constexpr double kSkillFontSize = 24;
+constexpr double kSkillOutline = 3;
+/// As a share of the panel's height: above the floating numbers and below the buffs.
+constexpr double kSkillHeight = 0.78;
+constexpr double kSkillDrift = 50;
+constexpr double kSkillStay = 0.5;
+constexpr double kSkillDriftSeconds = 0.3;
+constexpr double kSkillLinger = 0.2;
+constexpr int kSkillOrder = 100;
+
 constexpr Vec2 kNumberRise{0, 50};
 constexpr double kNumberRiseSeconds = 1;
 constexpr double kNumberStay = 0.5;
 
 constexpr double kBuffFontSize = 20;
+constexpr double kBuffCorner = 12;
+constexpr double kBuffMargin = 8;
 constexpr Int kHarmfulBuff = 1;
 constexpr Int kHelpfulBuff = 2;
 
@@ -68,7 +82,7 @@ FighterPanel::FighterPanel(View panel, Int role, const FighterRecord& fighter, c
     panel_.label("text_hp").setText(fmt::format("{0}/{0}", fighter.hp));
     panel_["Bar_before_hp"].setVisible(false).stopActions();
     for (const char* bar : {"bar_hp", "Bar_before_hp", "bar_mp"}) panel_.bar(bar).setPercent(kFull);
-    panel_["img_dead"].setVisible(false);
+    showFallen(false);
     panel_["img_boss"].setVisible(fighter.isboss);
     panel_["pnl_buff"].removeChildren();
 }
@@ -87,12 +101,17 @@ void FighterPanel::changeMp(Int amount) {
 void FighterPanel::drawHp() const {
     panel_.bar("bar_hp").setPercent(hp_.percent());
     panel_.label("text_hp").setText(fmt::format("{}/{}", hp_.current, hp_.maximum));
-    panel_["img_dead"].setVisible(hp_.current <= 0);
+    showFallen(hp_.current <= 0);
 
     const Handle<LoadingBar> trail = panel_.bar("Bar_before_hp");
     const auto catchUp = [trail, percent = hp_.percent()] { trail->setPercent(percent).setVisible(false); };
     trail->setVisible(true).setOpacity(Node::kOpaque).stopActions();
     trail->run(action::sequence({action::delay(kTrailStay), action::fadeOut(kFadeSeconds), action::call(catchUp)}));
+}
+
+void FighterPanel::showFallen(bool fallen) const {
+    panel_["img_dead"].setVisible(fallen);
+    panel_["img_icon"].setColor(fallen ? kFallenShade : engine::kWhite);
 }
 
 void FighterPanel::setBuff(const ConfigData& tables, Int buff, Int value) {
@@ -102,10 +121,14 @@ void FighterPanel::setBuff(const ConfigData& tables, Int buff, Int value) {
     Node& strip = panel_["pnl_buff"];
     strip.removeChildren();
     if (buffs_.empty()) return;
-    RichText& text = strip.add<RichText>(0, buffRuns(tables));
+    Image& ground = strip.add<Image>("res/ui/battle/buffs.png").setSlice({kBuffCorner, 0, kBuffCorner, 0});
+    RichText& text = ground.add<RichText>(0, buffRuns(tables));
+    const engine::Size room = strip.size();
+    ground.setSize({text.size().width + 2 * kBuffMargin, room.height});
+    text.setAnchor({0.5, 0.5}).setPosition(ground.size().centre());
     const double edge = own_ ? 0 : 1;
-    text.setAnchor({edge, 0.5}).setPosition({edge * strip.size().width, strip.size().height / 2});
-    text.setScale(std::min(1.0, strip.size().width / text.size().width));
+    ground.setAnchor({edge, 0.5}).setPosition({edge * room.width, room.height / 2});
+    ground.setScale(std::min(1.0, room.width / ground.size().width));
 }
 
 TextRuns FighterPanel::buffRuns(const ConfigData& tables) const {
@@ -135,11 +158,22 @@ void FighterPanel::flash() const {
     sprite.setTag(kHitFlashTag).setAnchor(kHitFlashAnchor).setScale(panel_.nativeUI().scale());
 }
 
+void FighterPanel::announceSkill(const std::string& name) const {
+    Node& panel = panel_.nativeUI();
+    const Vec2 drift{facing() * kSkillDrift, 0};
+    UICommon::createLabel(*panel.parent(), name, kSkillFontSize, kSkillOutline)
+        .setZOrder(kSkillOrder)
+        .setPosition(panel.position() + Vec2{0, kSkillHeight * panel.size().height * panel.scale().y})
+        .run(action::sequence({action::delay(kSkillStay), action::moveBy(kSkillDriftSeconds, drift),
+                               action::delay(kSkillLinger), action::removeSelf()}));
+}
+
 void FighterPanel::showDamageTips(const BattleAction& action) const {
     const auto [text, font] = numberOf(action);
     if (text.empty()) return;
     Node& bar = panel_["bar_hp"];
-    Node& number = bar.add<engine::BitmapLabel>(font, text).setPosition({bar.size().width / 2, bar.size().height});
+    Node& number = bar.add<engine::BitmapLabel>(font, text);
+    number.setAnchor({0.5, 0}).setPosition({bar.size().width / 2, bar.size().height});
     number.run(action::sequence({action::moveBy(kNumberRiseSeconds, kNumberRise), action::delay(kNumberStay),
                                  action::fadeOut(kFadeSeconds), action::removeSelf()}));
 }

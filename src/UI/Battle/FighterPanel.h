@@ -24,6 +24,8 @@ public:
     void lunge() const;
     void recoil() const;
     void flash() const;
+    /// Lets the name drift across the arena towards the other side.
+    void announceSkill(const std::string& name) const;
     /// Lets the action's amount rise from the life bar.
     void showDamageTips(const BattleAction& action) const;
 
@@ -40,6 +42,7 @@ private:
     };
 
     void drawHp() const;
+    void showFallen(bool fallen) const;
     TextRuns buffRuns(const ConfigData& tables) const;
 
     View panel_;

@@ -53,10 +53,10 @@ void MapBosses::finishSweep(const FightRecord& record) const {
     RewardReport report(tables());
     report.add("Gewonnen!")
         .add(fmt::format("Erf+{},", spoils.exp), UICommon::Purple)
-        .add(fmt::format("Gold+{},", spoils.gold), UICommon::Purple2)
-        .addUnlessZero("Essenz+{}\n", spoils.essence, UICommon::Blue2)
-        .addUnlessZero("Edelstein+{}\n", spoils.gems, UICommon::Blue2)
-        .addUnlessZero("Medaillen Exp{}\n", spoils.seniorExp, UICommon::Blue2)
+        .add(fmt::format("Gold+{},", spoils.gold), kGoldOnDark)
+        .addUnlessZero("Essenz+{}\n", spoils.essence, kEssenceOnDark)
+        .addUnlessZero("Edelstein+{}\n", spoils.gems, kEssenceOnDark)
+        .addUnlessZero("Medaillen Exp{}\n", spoils.seniorExp, kEssenceOnDark)
         .addDrops(spoils.drops)
         .addItems(spoils.items)
         .addChest(record.chest);

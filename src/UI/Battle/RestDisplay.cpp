@@ -6,8 +6,8 @@ namespace game {
 namespace {
 
 // Both from the centre of the emblem.
-constexpr Vec2 kBadgeOffset{0, -166};
-constexpr Vec2 kCallToArmsOffset{0, -100};
+constexpr Vec2 kBadgeOffset{0, -224};
+constexpr Vec2 kCallToArmsOffset{0, -80};
 
 constexpr double kPulseScale = 1.2;
 constexpr double kPulseSeconds = 1;

@@ -36,7 +36,7 @@ void BossFall::onShow(const BattleLog& log, const ChestFind& chest) {
 TextRuns BossFall::rewardRuns(const Spoils& spoils, const ChestFind& chest) const {
     return RewardReport(tables(), kWording)
         .add(fmt::format("Erf+{}", spoils.exp), UICommon::Purple)
-        .add(fmt::format(" Gold+{}", spoils.gold), UICommon::Purple2)
+        .add(fmt::format(" Gold+{}", spoils.gold), kGoldOnDark)
         .addUnlessZero(" Essenz+{}", spoils.essence, UICommon::Blue3)
         .addUnlessZero(" Edelsteine * {}", spoils.gems, UICommon::Blue3)
         .add("\n")
