@@ -25,7 +25,9 @@ TOUR(Skills, "skillUI", "SkillSelect", "SkillUpgrade") {
     tap("btn_yes");
     wait(1.8);
     look("ten");
-    wait(2.4);
+    wait(0.6);
+    look("bonus");
+    wait(1.8);
     tap("btn_big_2");
     tap("pnl_upgrade/btn_3");
     look("sockets");
@@ -36,6 +38,16 @@ TOUR(Skills, "skillUI", "SkillSelect", "SkillUpgrade") {
     tap("list_exchange_2/#1/btn_convert");
     look("exchange");
     expectHoldingsMatchLedger();
+}
+
+TOUR(FirstSkills, "skillUI", "SkillSelect") {
+    playAs("veteran");
+    stopFights();
+    user().ulv = 15;
+    tap("btn_skill");
+    look("locked-slots");
+    tap("btn_change");
+    look("locked-skills");
 }
 
 TOUR(ProfileCard, "PlayerInfo", "PlayerInfoChangeSig", "ChangeName", "HintChangeName", "ChengHaoManage") {

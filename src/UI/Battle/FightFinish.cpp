@@ -36,8 +36,8 @@ constexpr RewardWording kOnParchment{.plain = engine::kBlack,
                                      .soldGold = "Gold erhalten:{}",
                                      .soldEssence = "Essenz erhalten:{}",
                                      .gold = UICommon::Purple2,
- .essence = UICommon::Blue2,
- .chestContent = engine::kBlack,
+                                     .essence = UICommon::Blue2,
+                                     .chestContent = engine::kBlack,
                                      .qualityColor = qualityInk};
 
 }  // namespace

@@ -43,7 +43,7 @@ FightPlayback::FightPlayback(Context& context, const FightRecord& record)
     : UiModule(context), screen_(get<BattleUI>().ui), type_(record.type), log_(record.log) {
     if (log_.own.empty()) throw std::runtime_error("the fight has no player");
     log_.own.front().name = user().uname;
-    styleFirstEnemy();
+    styleEnemies();
     setUpFighters();
     get<BattleUI>().appendText(encounterRuns(log_));
     for (FighterRecord& enemy : log_.enemies) enemy.name = markedName(enemy);
@@ -59,17 +59,22 @@ void FightPlayback::setUpFighters() {
     }
 }
 
-void FightPlayback::styleFirstEnemy() const {
-    const View panel = screen_.part("pnl_enemy1");
-    panel.nativeUI().setScale(type_ == FightType::Ordinary ? kMonsterScale : 1);
-    panel.image("img_back").setImage(isDuel(type_) ? "res/ui/images/img_127.png" : "res/ui/images/img_128.png");
-    panel["bar_mp"].setVisible(isDuel(type_));
+/// The first enemy faces the player at full size unless it is an ordinary monster.
+void FightPlayback::styleEnemies() const {
+    const char* backing = isDuel(type_) ? "res/ui/images/img_127.png" : "res/ui/images/img_128.png";
+    for (const auto& [role, panel] : kSeats) {
+        if (!isOwnRole(role)) screen_.part(panel).image("img_back").setImage(backing);
+    }
+    const View first = screen_.part("pnl_enemy1");
+    first.nativeUI().setScale(type_ == FightType::Ordinary ? kMonsterScale : 1);
+    first["bar_mp"].setVisible(isDuel(type_));
 }
 
 std::string FightPlayback::portraitOf(Int role) const {
     const FighterRecord& record = log_.fighter(role);
     if (role == kRolePlayer) return getUserHeadImg(user().ujob, user().usex);
-    if (role == kRolePartner) return getPartnerHead(record.picindex);
+    // A rival's companion has no class to choose a portrait by.
+    if (role == kRolePartner || (isDuel(type_) && record.job == 0)) return getPartnerHead(record.picindex);
     return isDuel(type_) ? getUserHeadImg(record.job, record.sex) : fmt::format("res/monster/{}.png", record.picindex);
 }
 

@@ -22,7 +22,7 @@ public:
 
 private:
     void setUpFighters();
-    void styleFirstEnemy() const;
+    void styleEnemies() const;
     std::string portraitOf(Int role) const;
 
     const BattleAction& currentAction() const;

@@ -27,8 +27,9 @@ constexpr Color kFallenShade{110, 110, 110};
 
 constexpr double kSkillFontSize = 24;
 constexpr double kSkillOutline = 3;
-/// As a share of the panel's height: above the floating numbers and below the buffs.
-constexpr double kSkillHeight = 0.78;
+constexpr double kSkillAbovePanel = 12;
+/// Keeps the name inside the arena and below the announcement of the next fight.
+constexpr double kHighestSkill = 318;
 constexpr double kSkillDrift = 50;
 constexpr double kSkillStay = 0.5;
 constexpr double kSkillDriftSeconds = 0.3;
@@ -161,9 +162,10 @@ void FighterPanel::flash() const {
 void FighterPanel::announceSkill(const std::string& name) const {
     Node& panel = panel_.nativeUI();
     const Vec2 drift{facing() * kSkillDrift, 0};
+    const double top = panel.position().y + panel.size().height * panel.scale().y;
     UICommon::createLabel(*panel.parent(), name, kSkillFontSize, kSkillOutline)
         .setZOrder(kSkillOrder)
-        .setPosition(panel.position() + Vec2{0, kSkillHeight * panel.size().height * panel.scale().y})
+        .setPosition({panel.position().x, std::min(top + kSkillAbovePanel, kHighestSkill)})
         .run(action::sequence({action::delay(kSkillStay), action::moveBy(kSkillDriftSeconds, drift),
                                action::delay(kSkillLinger), action::removeSelf()}));
 }

@@ -11,18 +11,14 @@ void setTickable(CheckBox& box, bool tickable) {
     box.setEnabled(tickable).setOpacity(tickable ? Node::kOpaque : kDimmed);
 }
 
-void TickGroup::reset(Int limit, Callback onChange) {
+void TickGroup::reset(Int limit) {
     entries_.clear();
     limit_ = limit;
-    onChange_ = std::move(onChange);
 }
 
 void TickGroup::add(CheckBox& box, Int id, bool ticked) {
     entries_.push_back({box.setSelected(ticked), id});
-    owner_.onTap(box, [this] {
-        enforceLimit();
-        if (onChange_) onChange_();
-    });
+    owner_.onTap(box, [this] { enforceLimit(); });
     enforceLimit();
 }
 

@@ -15,8 +15,8 @@ class TickGroup {
 public:
     explicit TickGroup(const UiModule& owner) : owner_(owner) {}
 
-    /// Forgets all boxes. `onChange` runs after each tick or untick by the player.
-    void reset(Int limit, Callback onChange = {});
+    /// Forgets all boxes.
+    void reset(Int limit);
     void add(CheckBox& box, Int id, bool ticked = false);
     /// The ids of the ticked boxes, in the order in which they were added.
     std::vector<Int> ticked() const;
@@ -34,7 +34,6 @@ private:
     const UiModule& owner_;
     std::vector<Entry> entries_;
     Int limit_ = 0;
-    Callback onChange_;
 };
 
 }  // namespace game

@@ -46,6 +46,7 @@ void SkillSelect::showRow(const View& row, Int sid) {
     row.label("txt_mp").setText(fmt::format("Freischaltungen ab Lv.{}", skill.slv)).setColor(UICommon::Red);
     row["checkbox"].setEnabled(false).setVisible(false);
     row["img_lock"].setVisible(true);
+    row.image("pnl_ground").setImage("res/ui/skin/inset.png");
 }
 
 void SkillSelect::save() {
