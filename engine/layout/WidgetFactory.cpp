@@ -38,6 +38,8 @@ double fontSize(const WidgetSpec& spec) {
 template <class T>
 std::shared_ptr<T> withPicture(std::shared_ptr<T> image, const WidgetSpec& spec) {
     image->setSlice(spec.insets("slice"));
+    // Sized first, it need not read its file.
+    if (spec.number("width") && spec.number("height")) image->setSize({*spec.number("width"), *spec.number("height")});
     if (const auto path = spec.text("src")) image->setImage(*path);
     return image;
 }

@@ -17,6 +17,7 @@ constexpr double kOverhang = 40;
 
 Director::Director(Graphics& graphics, Resources& resources, Size windowSize)
     : graphics_(graphics),
+      resources_(resources),
       windowSize_(windowSize),
       atlases_(std::make_unique<Atlases>(resources)),
       input_(std::make_unique<Input>(*this)),

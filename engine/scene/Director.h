@@ -25,6 +25,7 @@ public:
 
     Size windowSize() const { return windowSize_; }
     Graphics& graphics() const { return graphics_; }
+    Resources& resources() const { return resources_; }
     Input& input() const { return *input_; }
     Layouts& layouts() const { return *layouts_; }
     Atlases& atlases() const { return *atlases_; }
@@ -65,6 +66,7 @@ private:
     void drawNode(const Node& node, const Paint& outer, const Rect& clip, bool cullable);
 
     Graphics& graphics_;
+    Resources& resources_;
     Size windowSize_;
     Guard guard_ = [](const std::function<void()>& callback) { callback(); };
     double time_ = 0;

@@ -16,6 +16,16 @@ int rounded(double pixels) {
     return static_cast<int>(std::floor(std::clamp(pixels, -kFarthestPixel, kFarthestPixel) + 0.5));
 }
 
+/// The scale at which a sprite is worth making. Layouts and still widgets have round scales; an animation passes
+/// through others, and those are stretched from the plain sprite.
+double zoomOf(const Transform& transform) {
+    constexpr double kRoundStepsPerUnit = 100;
+    constexpr double kLargestZoom = 3;
+    const double steps = transform.a * kRoundStepsPerUnit;
+    const bool round = std::abs(steps - std::round(steps)) < 1e-6;
+    return round && transform.a == transform.d && transform.a > 0 && transform.a <= kLargestZoom ? transform.a : 1;
+}
+
 Uint8 alphaOf(const Paint& paint) {
     return static_cast<Uint8>(rounded(paint.alpha * SDL_ALPHA_OPAQUE));
 }
@@ -76,26 +86,26 @@ void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
 
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) {
     if (picture.path.empty() || share <= 0 || paint.transform.bounds(area).intersection(clip_).empty()) return;
-    const auto side = [this](double units) {
-        return rounded(std::clamp(units * pixelsPerUnit(), 1.0, kLargestSprite));
-    };
+    const double density = pixelsPerUnit() * zoomOf(paint.transform);
+    const auto side = [density](double units) { return rounded(std::clamp(units * density, 1.0, kLargestSprite)); };
     const SDL_Point pixels{side(area.width), side(area.height)};
     const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey, 'P');
     const Sprite* known = sprites_.find(key);
-    copy(known ? *known : upload(key, pictures_.render(picture, pixels, pixelsPerUnit(), paint.grey), {}), area, paint,
-         share);
+    copy(known ? *known : upload(key, pictures_.render(picture, pixels, density, paint.grey), {}), area, paint, share);
 }
 
 void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
     const Rect longestLine{pen.x, pen.y - style.size, style.size * static_cast<double>(text.size()), 2 * style.size};
     if (paint.transform.bounds(longestLine).intersection(clip_).empty()) return;
-    const std::string key = cacheKey(text, style.size, style.color, style.bold, style.outline, style.shadow, 'T');
+    const double density = pixelsPerUnit() * zoomOf(paint.transform);
+    const std::string key =
+        cacheKey(text, density, style.size, style.color, style.bold, style.outline, style.shadow, 'T');
     const Sprite* sprite = sprites_.find(key);
     if (!sprite) {
-        const Typesetter::Bitmap line = typesetter_.render(text, style, pixelsPerUnit());
+        const Typesetter::Bitmap line = typesetter_.render(text, style, density);
         sprite = &upload(key, line.surface, line.pen);
     }
-    const double unit = 1 / pixelsPerUnit();
+    const double unit = 1 / density;
     const Rect area{pen.x - sprite->pen.x * unit, pen.y - (sprite->size.y - sprite->pen.y) * unit,
                     sprite->size.x * unit, sprite->size.y * unit};
     copy(*sprite, area, paint, 1);

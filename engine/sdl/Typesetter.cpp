@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::sdl {
@@ -50,7 +51,9 @@ Typesetter::~Typesetter() {
 
 TTF_Font* Typesetter::opened(Face& face) {
     if (face.font) return face.font.get();
-    face.font.reset(TTF_OpenFont(findFontFile(face.pattern).c_str(), kMeasuringSize));
+    face.bytes = readFile(findFontFile(face.pattern)).value_or("");
+    face.font.reset(
+        TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size())), 1, kMeasuringSize));
     if (!face.font) throw std::runtime_error(std::string("the font ") + face.pattern + " is not installed");
     TTF_SetFontHinting(face.font.get(), TTF_HINTING_LIGHT);
     return face.font.get();

@@ -30,6 +30,8 @@ public:
 private:
     struct Face {
         const char* pattern;
+        /// The file, which the font reads for as long as it lives.
+        std::string bytes;
         std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, TTF_CloseFont};
     };
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/Image.h"
 
+#include "engine/Resources.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -14,19 +15,24 @@ Image& Image::setImage(const std::string& path) {
 }
 
 bool Image::trySetImage(const std::string& path) {
-    const bool exists = director().graphics().imageSize(path).has_value();
+    const bool exists = director().resources().find(path).has_value();
     if (exists) setImage(path);
     return exists;
 }
 
 Image& Image::setPicture(const Picture& picture) {
     if (picture == picture_) return *this;
+    const bool otherFile = picture.path != picture_.path && !picture.path.empty();
     change(picture_, picture);
-    const Size whole = picture.path.empty() ? Size{} : director().graphics().imageSize(picture.path).value_or(Size{});
-    if (!sized_) {
-        Node::setSize(picture.source.empty() ? whole : Size{picture.source.width, picture.source.height});
-        resized();
+    if (sized_) {
+        // The file is not read before it is drawn, but a missing one is noted at once.
+        if (otherFile) director().resources().find(picture.path);
+        return *this;
     }
+    const bool whole = picture.source.empty() && !picture.path.empty();
+    Node::setSize(whole ? director().graphics().imageSize(picture.path).value_or(Size{})
+                        : Size{picture.source.width, picture.source.height});
+    resized();
     return *this;
 }
 
