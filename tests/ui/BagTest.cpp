@@ -5,6 +5,7 @@
 #include "UI/Dialog/Equipment/BagSelect.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
 #include "UI/Dialog/Equipment/ItemSelect.h"
+#include "UI/Dialog/Shell/Guide.h"
 #include "tests/support/GameTest.h"
 
 namespace game {
@@ -30,6 +31,12 @@ protected:
         for (const engine::NodePtr& cell : widget(list).children())
             ids.push_back(toint(split(cell->name(), '_').back()));
         return ids;
+    }
+
+    /// A list may turn out longer than it seemed as its rows are made.
+    void scrollToEnd(const std::string& name) {
+        auto& list = static_cast<ScrollView&>(widget(name));
+        while (list.scrolled() < list.range()) list.scrollToBottom();
     }
 
     Ids ticked() {
@@ -266,6 +273,7 @@ TEST_F(BagTest, TicksStopAtTheLimitAndNeverCarryOverToPiecesThatAreNotListed) {
     EXPECT_EQ(dialogs(), Texts{});
 
     picker().doOpenRonglianEquip();
+    scrollToEnd("equip_list");
     EXPECT_THAT(texts("row_1"), Contains("Bietet 50 Schmelzpunkte"));
     EXPECT_FALSE(shown("row_1/chk_box"));
     tap("row_1");
@@ -285,6 +293,38 @@ TEST_F(BagTest, TicksStopAtTheLimitAndNeverCarryOverToPiecesThatAreNotListed) {
     tap("btn_close_1");
     picker().doOpenRonglianEquip();
     EXPECT_EQ(ticked(), Ids{});
+}
+
+TEST_F(BagTest, ALongPickerMakesItsRowsAsTheyComeIntoView) {
+    enterWith(Texts(40, "{}"));
+    picker().doOpenRonglianEquip();
+    auto& list = static_cast<ScrollView&>(widget("equip_list"));
+    const double range = list.range();
+    EXPECT_LT(rows("equip_list"), 8);
+
+    bag().removeEquipFromBag(20);
+    scrollToEnd("equip_list");
+    EXPECT_NEAR(list.range(), range, widget("row_1").size().height * 2);
+    tap("row_40");
+    EXPECT_EQ(ticked(), Ids{40});
+
+    tap("btn_close_1");
+    picker().doOpenRonglianEquip();
+    EXPECT_EQ(list.scrolled(), 0);
+    EXPECT_LT(rows("equip_list"), 8);
+    EXPECT_EQ(text("lbl_count"), "Gewählt: 1/6");
+}
+
+TEST_F(BagTest, TheEnchantingGuideLeadsFromTheWeaponToItsPageOnce) {
+    server.on("getGuideInfo", R"([1,{"enchant":0}])");
+    server.on("viewGuide", "[1]");
+    enterWith({R"({"euser":1})"});
+    for (const char* control : {"btn_equip", "equip_1", "btn_enchant"}) tap(control);
+    EXPECT_EQ(dialogs(), (Texts{"EquipDetail", "Guide"}));
+    EXPECT_EQ(server.sent("viewGuide"), Texts{R"(["enchant"])"});
+    get<Guide>().close();
+    tap("btn_enchant");
+    EXPECT_EQ(dialogs(), Texts{"EquipEnchant"});
 }
 
 TEST_F(BagTest, ItemPickerHandsOverTheChosenId) {

@@ -58,6 +58,8 @@ TEST_F(Gifts, OrdersDescribesAndClaimsGifts) {
     tap("scv_list/#5");
     EXPECT_EQ(server.sent("getTradeCodeNew"), Texts{R"(["local",2,15,300])"});
 
+    // The third tab has no rows of its own, so the gifts stay in use.
+    tap("btn_act");
     tap("scv_list/#1/btn_get");
     const Texts said = toasts();
     EXPECT_EQ(Texts(said.begin(), said.begin() + 2), (Texts{"Beansprucht", "Du erhälst: Lv.1  Artefakt Haupt-H "}));

@@ -93,7 +93,7 @@ TEST_F(ItemDetailTest, GemsDissolveFromLevelFourAndComeOutOfBags) {
     show(103);
     EXPECT_FALSE(shown("btn_gem_dec"));
     show(105);
-    EXPECT_EQ(text("time_des"), "Zu Erhalt von Rubin +3 3");
+    EXPECT_EQ(text("time_des"), "Zu Erhalt von Lv3 Rubin 3");
     user().ulv = 14;
     tap("btn_gem");
     tap("btn_gem_dec");
@@ -102,10 +102,10 @@ TEST_F(ItemDetailTest, GemsDissolveFromLevelFourAndComeOutOfBags) {
     user().ulv = 15;
     server.on("downGem", R"([1,[{"itemid":103,"count":3}]])");
     tap("btn_gem_dec");
-    EXPECT_EQ(alert(), "Bestätigen: Schmuck zum Erhalt von Rubin +3 3 wirklich auflösen?");
+    EXPECT_EQ(alert(), "Bestätigen: Schmuck zum Erhalt von Lv3 Rubin 3 wirklich auflösen?");
     tap("btn_yes");
     EXPECT_EQ(server.sent("downGem"), Texts{"[105]"});
-    EXPECT_EQ(toasts(), (Texts{"Aufgelöst", "Du erhälst: Rubin +3*3"}));
+    EXPECT_EQ(toasts(), (Texts{"Aufgelöst", "Du erhälst: Lv3 Rubin*3"}));
     EXPECT_FALSE(isOpen("ItemDetail"));
 
     server.on("openGem", "[1,[101,103]]");
@@ -113,7 +113,7 @@ TEST_F(ItemDetailTest, GemsDissolveFromLevelFourAndComeOutOfBags) {
     tap("btn_ten");
     wait(0.3);
     EXPECT_EQ(server.sent("openGem"), Texts{"[12,10]"});
-    EXPECT_EQ(toasts(), (Texts{"Besitz von ein Rubin +1.", "Besitz von ein Rubin +3."}));
+    EXPECT_EQ(toasts(), (Texts{"Besitz von ein Lv1 Rubin.", "Besitz von ein Lv3 Rubin."}));
     EXPECT_EQ(user().getItemCount(103), 5);
     EXPECT_FALSE(isOpen("ItemDetail"));
 }

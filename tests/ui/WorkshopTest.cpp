@@ -80,6 +80,24 @@ TEST_F(WorkshopTest, StrengtheningShowsAndBooksEachStepUpToTheTop) {
     EXPECT_FALSE(shown("lbl_coin"));
 }
 
+TEST_F(WorkshopTest, AnOperationSoundsWithItsReplyAndNotWithItsTap) {
+    struct Operation {
+        const char *opener, *button, *command;
+    };
+    enterWith({piece(7, R"({"star":2})")});
+    for (const auto& [opener, button, command] :
+         {Operation{"btn_up", "btn_enforce", "upEquip"}, Operation{"btn_xilian", "btn_enforce", "resetEquip"}}) {
+        start(7, opener);
+        audio.effects.clear();
+        for (const std::string& reply : {returning(7, R"({"star":2})"), std::string(R"([0,"Nein"])")}) {
+            server.on(command, reply);
+            tap(button);
+        }
+        EXPECT_EQ(audio.effects, (Texts{"res/sound/consolidate.mp3", "res/sound/main.mp3"})) << command;
+        tap("btn_close");
+    }
+}
+
 TEST_F(WorkshopTest, LateRepliesBookTheirOwnPieceAndStep) {
     enterWith({piece(7, R"({"star":2})"), piece(8, R"({"star":4,"uplv":9})")});
     server.hold("upEquip");
@@ -231,7 +249,7 @@ TEST_F(WorkshopTest, AFailedGemUpgradeKeepsTheGemAndASuccessGoesOnWithTheNext) {
     tap("btn_up");
     tap("item_img_main");
     tap("item_103/btn_select");
-    EXPECT_EQ(texts("pnl_require"), (Texts{"Rubin +1*2 (Besitzt: 5)", "Gold: 18000 (Aktuell: 1000000)"}));
+    EXPECT_EQ(texts("pnl_require"), (Texts{"Lv1 Rubin*2 (Besitzt: 5)", "Gold: 18000 (Aktuell: 1000000)"}));
 
     server.on("upGemnew", "[1,2,7]");
     tap("btn_up");

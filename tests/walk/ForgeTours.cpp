@@ -56,6 +56,7 @@ TOUR(Artifacts, "EquipTunshi", "EquipChuancheng") {
     tap("btn_sq_pass");
     tap("item_img_main");
     tap("equip_list/#1");
+    look("transfer-picker");
     tap("btn_ok");
     look("transfer");
     tap("btn_do");
@@ -74,8 +75,9 @@ TOUR(Gems, "GemEmbed", "GemSelect", "GemUp") {
     tap("btn_yes");
     tap("item_Panel_03/item_img_0");
     look("picker");
-    tap("item_303/item_img");
-    EXPECT_EQ(user().wornPiece(kSlotWeapon)->gemstr, "105,205,303,0");
+    static_cast<ScrollView&>(widget("item_list")).scrollToBottom();
+    tap("item_403/item_img");
+    EXPECT_EQ(user().wornPiece(kSlotWeapon)->gemstr, "105,205,403,0");
     tap("btn_do");
     tap("btn_close");
 
@@ -85,7 +87,7 @@ TOUR(Gems, "GemEmbed", "GemSelect", "GemUp") {
     tap("btn_gem");
     for (int attempt = 0; attempt < 4; ++attempt) tap("btn_up");
     look("upgrade");
-    EXPECT_NE(text("Label_23"), "Rubin +4");
+    EXPECT_NE(text("Label_23"), "Lv4 Rubin");
     expectHoldingsMatchLedger();
 }
 

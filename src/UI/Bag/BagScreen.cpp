@@ -54,9 +54,7 @@ void BagUI::selectTab(BagTab tab) {
 }
 
 void BagUI::showTab() {
-    for (const auto& [tab, name] : kTabs) {
-        ui.button(name).setImage(tab == mode_ ? "res/ui/button/btn_105.png" : "res/ui/button/btn_106.png");
-    }
+    for (const auto& [tab, name] : kTabs) setTabSelected(ui.button(name), tab == mode_);
     const bool onEquipment = mode_ == BagTab::Equipment;
     for (const char* name : {"btn_ronglian", "btn_sellmul", "btn_filter", "lbl_filtername"}) {
         ui[name].setVisible(onEquipment);

@@ -39,7 +39,7 @@ constexpr Caption kLevel{kLevelTag, 25, {52, 0}};
 constexpr Caption kUpLevel{kUpLevelTag, 25, {95, 95}, {1, 1}};
 constexpr Caption kTier{kTierTag, 25, {8, 95}, {0, 1}};
 constexpr Caption kCount{kCountTag, 25, {90, 10}, {1, 0}, 84};
-constexpr Caption kItemName{kNameTag, 18, {52, -16}, {0.5, 0.5}, 116, 36};
+constexpr Caption kItemName{kNameTag, 18, {52, -16}, {0.5, 0.5}, 108, 36};
 constexpr Caption kPlayerName{kCountTag, 25, {52, -20}, {0.5, 0.5}, 124};
 constexpr Caption kPlayerLevel{kNameTag, 25, {52, 10}};
 constexpr int kCaptionOrder = 2;

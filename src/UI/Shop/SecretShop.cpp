@@ -29,14 +29,18 @@ void Shop::onGetShopSecret(const Payload& reply) {
 void Shop::drawSct() {
     fillList(ui.list("list_item_2"), kShopCellLayout, goodsct_, [this](const View& cell, const SecretShopGood& good) {
         setItemInfo2(tables(), cell, good);
-        onTap(
-            cell["btn_buy"], [this, good] { onBuyBtnClick2(good); }, sound::kNone);
+        const auto buy = [this, good] {
+            onBuyBtnClick2(good, [this] {
+                if (goodsct_.empty()) refreshSecret();
+            });
+        };
+        onTap(cell["btn_buy"], buy, sound::kNone);
         onTap(cell["item"], [this, good] { showDialog<ItemDetail>(good.itemid, good); });
     });
 }
 
-void Shop::onBuyBtnClick2(const SecretShopGood& good) {
-    const auto onBought = [this, good](const Payload& reply) {
+void Shop::onBuyBtnClick2(const SecretShopGood& good, Callback onBought) {
+    const auto book = [this, good, onBought = std::move(onBought)](const Payload& reply) {
         for (const ItemStack& goods : reply.at(2).records<ItemStack>())
             get<Checkout>().receive(goods, Till::SecretShop);
         playEffect(sound::kClick);
@@ -46,9 +50,10 @@ void Shop::onBuyBtnClick2(const SecretShopGood& good) {
 
         // After a refresh the slot holds another good.
         if (const auto listed = std::ranges::find(goodsct_, good); listed != goodsct_.end()) listed->buy = 1;
-        goodsct_.empty() ? refreshSecret() : drawSct();
+        drawSct();
+        if (onBought) onBought();
     };
-    sendCommand("buyEquipNew", onSuccess(onBought), {kSecretShop, good.index});
+    sendCommand("buyEquipNew", onSuccess(book), {kSecretShop, good.index});
 }
 
 }  // namespace game

@@ -8,14 +8,6 @@
 #include "UI/GameUI.h"
 
 namespace game {
-namespace {
-
-void showTabButton(Button& tab, bool selected) {
-    setTabSelected(tab, selected);
-    tab.setImage(selected ? "res/ui/button/btn_105.png" : "res/ui/button/btn_106.png");
-}
-
-}  // namespace
 
 void Shop::create() {
     load("res/ui/shop.json");
@@ -50,8 +42,8 @@ void Shop::showPurse() {
 void Shop::bigBtnShow(Tab tab) {
     curType_ = tab;
     const bool normal = tab == Tab::Normal;
-    showTabButton(ui.button("btn_1"), normal);
-    showTabButton(ui.button("btn_2"), !normal);
+    setTabSelected(ui.button("btn_1"), normal);
+    setTabSelected(ui.button("btn_2"), !normal);
     for (const char* name : {"Image_13", "list_item_1", "btn_buycoin", "btn_buyall"}) ui[name].setVisible(normal);
     for (const char* name : {"Image_13_0", "list_item_2"}) ui[name].setVisible(!normal);
     if (normal) {

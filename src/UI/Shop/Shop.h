@@ -18,7 +18,7 @@ public:
     /// Buys the good of the normal shop with that packed id.
     void onBuyBtnClick(Int id, Till till);
     /// Buys a good of the secret shop.
-    void onBuyBtnClick2(const SecretShopGood& good);
+    void onBuyBtnClick2(const SecretShopGood& good, Callback onBought = {});
 
 private:
     enum class Tab { Normal, Secret };

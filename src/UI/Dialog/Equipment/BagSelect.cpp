@@ -7,8 +7,6 @@
 #include "Model/Quality.h"
 #include "Model/User.h"
 #include "UI/Common/Resize.h"
-#include "UI/Common/Widgets.h"
-#include "UI/Dialog/Equipment/PieceRow.h"
 #include "UI/Dialog/Forge/EquipChuancheng.h"
 #include "UI/Dialog/Forge/EquipRonglian.h"
 #include "UI/Dialog/Forge/EquipTunshi.h"
@@ -52,6 +50,7 @@ void BagSelect::create() {
 
 void BagSelect::released() {
     refreshSelectedListE();
+    listedRows_.clear();
     rows_ = {};
 }
 
@@ -126,20 +125,26 @@ void BagSelect::refreshUI() {
     ui["lbl_count"].setVisible(byTicks);
     ui["btn_close"].setVisible(!byTicks);
 
-    ListView& list = ui.list("equip_list");
-    // Detached rather than removed, so that a kept row's glow goes on.
-    while (!list.children().empty()) list.children().back()->detach();
+    std::vector<Int> equipsList;
+    for (const EquipRecord* piece : pick_.candidates(tables(), user().userEquips)) equipsList.push_back(piece->eid);
     rows_.keepOnly(user().userEquips);
-    equipsList_.clear();
-    for (const EquipRecord* piece : pick_.candidates(tables(), user().userEquips)) {
-        Node& row = list.addChild(rows_.of(*piece, [&] { return makeRow(*piece); }));
-        setItemExtInfo(PieceRow(row.setTouchable(byTicks)), *piece);
-        equipsList_.push_back(piece->eid);
-    }
-    list.scrollToTop();
-    list.setTouchable(!equipsList_.empty());
-    ui.label("lbl_message").setText(emptyMessage(pick_)).setVisible(equipsList_.empty());
-    if (byTicks) showTicks();
+    listedRows_.clear();
+    ListView& list = ui.list("equip_list");
+    list_.fill(list, std::ssize(equipsList), [this, equipsList](Int index) { return listRow(equipsList[index]); });
+    list.setTouchable(!equipsList.empty());
+    ui.label("lbl_message").setText(emptyMessage(pick_)).setVisible(equipsList.empty());
+    showTicks();
+}
+
+engine::NodePtr BagSelect::listRow(Int eid) {
+    const EquipRecord* piece = user().findEquip(eid);
+    // A piece may leave the bag between the listing and the scroll that reaches it.
+    if (!piece) return std::make_shared<Node>(director());
+    engine::NodePtr root = rows_.of(*piece, [&] { return makeRow(*piece); });
+    const PieceRow& row = listedRows_.emplace(eid, PieceRow(*root)).first->second;
+    setItemExtInfo(row, *piece);
+    showTick(row, eid, mayTickMore());
+    return root;
 }
 
 engine::NodePtr BagSelect::makeRow(const EquipRecord& piece) {
@@ -172,18 +177,24 @@ void BagSelect::showWearer(const PieceRow& row, const EquipRecord& piece) const 
                    "res/ui/images/img_352.png");
 }
 
+bool BagSelect::mayTickMore() const {
+    return std::ssize(tickedPieces()) < pick_.tickLimit();
+}
+
 void BagSelect::showTicks() const {
-    const Int countEquip = std::ssize(tickedPieces());
-    const std::vector<engine::NodePtr>& rows = ui["equip_list"].children();
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        PieceRow(*rows[index]).showTick(selectedEquipSet_.contains(equipsList_[index]), countEquip < pick_.tickLimit());
-    }
-    ui.label("lbl_count").setText(fmt::format("Gewählt: {}/{}", countEquip, pick_.tickLimit()));
+    const bool offered = mayTickMore();
+    for (const auto& [eid, row] : listedRows_) showTick(row, eid, offered);
+    ui.label("lbl_count").setText(fmt::format("Gewählt: {}/{}", tickedPieces().size(), pick_.tickLimit()));
+}
+
+void BagSelect::showTick(const PieceRow& row, Int eid, bool offered) const {
+    if (pick_.tickLimit() > 0) row.showTick(selectedEquipSet_.contains(eid), offered);
 }
 
 void BagSelect::toggle(Int eid) {
+    if (pick_.tickLimit() == 0) return;
     const bool wasTicked = selectedEquipSet_.erase(eid) > 0;
-    if (!wasTicked && std::ssize(tickedPieces()) < pick_.tickLimit()) selectedEquipSet_.insert(eid);
+    if (!wasTicked && mayTickMore()) selectedEquipSet_.insert(eid);
     showTicks();
 }
 

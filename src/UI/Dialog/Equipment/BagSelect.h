@@ -3,12 +3,12 @@
 #include <set>
 
 #include "Model/EquipPick.h"
+#include "UI/Common/LazyRows.h"
 #include "UI/Common/PieceViews.h"
+#include "UI/Dialog/Equipment/PieceRow.h"
 #include "UI/Page.h"
 
 namespace game {
-
-class PieceRow;
 
 /// The equipment picker. Its `doOpen` functions show it; the ticks exist without its widgets and outlast a closing.
 class BagSelect : public Dialog {
@@ -41,10 +41,13 @@ private:
     void open(const EquipPick& pick, const EquipRecord* header);
     void pickByDefault(const EquipPick& pick, const OnPicked& onPicked);
     void refreshUI();
+    engine::NodePtr listRow(Int eid);
     engine::NodePtr makeRow(const EquipRecord& piece);
     void setItemExtInfo(const PieceRow& row, const EquipRecord& piece) const;
     void showWearer(const PieceRow& row, const EquipRecord& piece) const;
+    bool mayTickMore() const;
     void showTicks() const;
+    void showTick(const PieceRow& row, Int eid, bool offered) const;
     void toggle(Int eid);
     void onSellBtnClick(Int eid);
     void handOver();
@@ -52,8 +55,9 @@ private:
     EquipPick pick_;
     OnChosen doEquipCallback_;
     std::set<Int> selectedEquipSet_;
-    /// The ids of the list's rows, in order.
-    std::vector<Int> equipsList_;
+    LazyRows list_;
+    /// The rows that this listing has come to so far, by piece.
+    std::map<Int, PieceRow> listedRows_;
     PieceViews rows_;
 };
 

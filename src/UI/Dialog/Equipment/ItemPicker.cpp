@@ -2,7 +2,8 @@
 
 #include "Model/User.h"
 #include "UI/Common/Slots.h"
-#include "UI/Common/Widgets.h"
+#include "engine/layout/Layouts.h"
+#include "engine/scene/Director.h"
 
 namespace game {
 
@@ -17,15 +18,22 @@ void ItemPicker::onShow(const ItemTest& test, const OnSelect& onSelect) {
         if (user().getItemCount(itemid) > 0 && (!test || test(itemid))) offered.push_back(itemid);
     }
     ui["lbl_message"].setVisible(offered.empty());
-    fillList(ui.list("item_list"), look_.cellLayout, offered, [&](const View& cell, Int itemid) {
-        cell.nativeUI().setName(numbered("item_", itemid));
-        UICommon::setItemImg(tables(), cell.image("item_img"), itemid, user().getItemCount(itemid));
-        const auto choose = [this, onSelect, itemid] {
-            close();
-            if (onSelect) onSelect(itemid);
-        };
-        onTap(cell[look_.control], choose, look_.tapSound);
-    });
+    ScrollView& view = ui.scroll("item_list");
+    view.scrollToTop();
+    grid_.fill(view, look_.shape, std::ssize(offered),
+               [this, offered, onSelect](Int index) { return makeCell(offered[index], onSelect); });
+}
+
+engine::NodePtr ItemPicker::makeCell(Int itemid, const OnSelect& onSelect) {
+    engine::NodePtr root = director().layouts().load(look_.cellLayout);
+    const View cell(root->setName(numbered("item_", itemid)), look_.cellLayout);
+    UICommon::setItemImg(tables(), cell.image("item_img"), itemid, user().getItemCount(itemid));
+    const auto choose = [this, onSelect, itemid] {
+        close();
+        if (onSelect) onSelect(itemid);
+    };
+    onTap(cell[look_.control], choose, look_.tapSound);
+    return root;
 }
 
 }  // namespace game

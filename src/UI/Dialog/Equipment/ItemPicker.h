@@ -1,11 +1,12 @@
 #pragma once
 
+#include "UI/Common/CellGrid.h"
 #include "UI/Page.h"
 
 namespace game {
 
-/// Base of the dialogs that let the player choose one of the items held. The layout has `btn_close`, the list
-/// `item_list` and `lbl_message`; a cell has `item_img`.
+/// Base of the dialogs that let the player choose one of the items held. The layout has `btn_close`, the scroll
+/// view `item_list` and `lbl_message`; a cell has `item_img`.
 class ItemPicker : public Dialog {
 public:
     using ItemTest = std::function<bool(Int itemid)>;
@@ -13,6 +14,7 @@ public:
     struct Look {
         const char* layout;
         const char* cellLayout;
+        CellGrid::Shape shape;
         /// The cell's widget that takes the tap.
         const char* control;
         std::string_view tapSound = sound::kClick;
@@ -25,8 +27,10 @@ public:
 
 private:
     void create() override;
+    engine::NodePtr makeCell(Int itemid, const OnSelect& onSelect);
 
     Look look_;
+    CellGrid grid_;
 };
 
 }  // namespace game

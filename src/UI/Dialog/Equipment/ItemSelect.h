@@ -8,7 +8,10 @@ namespace game {
 class ItemSelect : public ItemPicker {
 public:
     explicit ItemSelect(Context& context)
-        : ItemPicker(context, {"res/ui/item-select.json", "res/ui/item-select-item.json", "btn_select"}) {}
+        : ItemPicker(context, {.layout = "res/ui/item-select.json",
+                               .cellLayout = "res/ui/item-select-item.json",
+                               .shape = {.columns = 4, .rowHeight = 210},
+                               .control = "btn_select"}) {}
 };
 
 }  // namespace game

@@ -59,7 +59,8 @@ void EquipTunshi::showRank() const {
 void EquipTunshi::askToDevour() {
     if (!equips_ || equips_->empty()) return toast("Bitte wähle das Artefakt zum verschlingen");
     const auto devour = [this, eid = equip_.eid, prey = *equips_] { doTunshi(eid, prey); };
-    if (std::ranges::none_of(*equips_, &EquipRecord::isAdv2Equip)) return devour();
+    const auto hasTwoProperties = [](const EquipRecord& piece) { return piece.advp > kDoubleArtifact; };
+    if (std::ranges::none_of(*equips_, hasTwoProperties)) return devour();
     confirm("Hinweis",
             "Die Ausrüstung die Du vernichten willst enthält Artefakte, bist Du sicher, dass Du fortfahren willst?",
             devour);

@@ -8,7 +8,11 @@ namespace game {
 class GemSelect : public ItemPicker {
 public:
     explicit GemSelect(Context& context)
-        : ItemPicker(context, {"res/ui/gem-select.json", "res/ui/bag-item.json", "item_img", sound::kCoin}) {}
+        : ItemPicker(context, {.layout = "res/ui/gem-select.json",
+                               .cellLayout = "res/ui/bag-item.json",
+                               .shape = {.columns = 5, .rowHeight = 146},
+                               .control = "item_img",
+                               .tapSound = sound::kCoin}) {}
 };
 
 }  // namespace game

@@ -26,11 +26,7 @@ void onTrayTap(const Page& page, const Callback& handler) {
 }
 
 void bigBtnShow(const Page& page, Int tabs, Int selected) {
-    for (Int tab = 1; tab <= tabs; ++tab) {
-        Button& button = page.ui.button(numbered("btn_", tab));
-        setTabSelected(button, tab == selected);
-        button.setImage(tab == selected ? "res/ui/button/btn_105.png" : "res/ui/button/btn_106.png");
-    }
+    for (Int tab = 1; tab <= tabs; ++tab) setTabSelected(page.ui.button(numbered("btn_", tab)), tab == selected);
 }
 
 std::string artifactText(const ConfigData& tables, const EquipRecord& artifact, std::string_view separator) {

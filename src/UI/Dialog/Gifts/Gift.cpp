@@ -22,7 +22,7 @@ void Gift::create() {
     closeOnTap({"btn_close"});
     for (const auto& [tab, button] : kTabs) {
         onTap(button, [this, tab = tab] {
-            if (!shows(tab)) changeType(tab);
+            if (tab != tab_) changeType(tab);
         });
     }
     onTap("btn_getgift", [this] { get<ActivityChests>().getGiftAll(); });
@@ -32,13 +32,14 @@ void Gift::create() {
 
 void Gift::changeType(GiftTab tab) {
     tab_ = tab;
+    if (tab != GiftTab::Events) listed_ = tab;
     for (const auto& [other, button] : kTabs) setTabSelected(ui.button(button), other == tab);
     if (tab == GiftTab::Daily) get<TaskList>().setDailyTask();
     if (tab == GiftTab::Growth) get<GiftList>().setGrowTask();
 }
 
 bool Gift::admits(const Ticket& ticket) {
-    if (!shows(ticket.tab) || ticket.serial < lastDrawn_) return false;
+    if (ticket.tab != listed_ || ticket.serial < lastDrawn_) return false;
     lastDrawn_ = ticket.serial;
     return true;
 }

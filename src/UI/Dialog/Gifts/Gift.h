@@ -20,17 +20,18 @@ public:
 
     /// Selects a tab and loads it anew.
     void changeType(GiftTab tab);
-    bool shows(GiftTab tab) const { return tab_ == tab; }
     ListView& list() const { return ui.list("scv_list"); }
 
     Ticket takeTicket(GiftTab tab) { return {tab, ++lastIssued_}; }
-    /// Whether the reply may be drawn: its tab is on show, and no newer one has been.
+    /// Whether the reply may be drawn: its tab's rows are on show, and no newer one has been.
     bool admits(const Ticket& ticket);
 
 private:
     void create() override;
 
     GiftTab tab_ = GiftTab::Daily;
+    /// Whose rows the list holds: the events tab has none and leaves those of the tab before.
+    GiftTab listed_ = GiftTab::Daily;
     Int lastIssued_ = 0;
     Int lastDrawn_ = 0;
 };

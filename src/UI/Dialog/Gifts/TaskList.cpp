@@ -54,7 +54,7 @@ void TaskList::setItemInfo2(const View& row, const DailyTask& task) const {
 void TaskList::claimLoginReward() const {
     sendCommand("getGiftSignNew", onSuccess([this](const Payload& reply) {
                     get<BagUI>().grantRewards(reply.at(2).records<ItemStack>());
-                    if (get<Gift>().shows(GiftTab::Daily)) setDailyTask();
+                    get<Gift>().changeType(GiftTab::Daily);
                 }));
 }
 

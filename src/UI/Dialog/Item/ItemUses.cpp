@@ -1,6 +1,7 @@
 #include "Model/BagRules.h"
 #include "Model/ConfigData.h"
 #include "Model/EquipText.h"
+#include "Model/Gems.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Dialog/Equipment/EquipDetail.h"
@@ -36,7 +37,7 @@ SkillSet skillSetFrom(const Value& list) {
 
 void ItemDetail::offerUse() {
     const Int type = tables().cfg_item.orBlank(itemid_).type;
-    if (type == kItemTypeGem && tables().cfg_gem.contains(itemid_)) {
+    if (type == kItemTypeGem && isGemId(itemid_)) {
         offerGemUses();
     } else if (itemid_ >= kItemFirstMedal && itemid_ <= kItemLastMedal) {
         offerOneOrTen(&ItemDetail::useMedals, sound::kClick);
