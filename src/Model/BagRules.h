@@ -17,6 +17,11 @@ inline bool isWearableAt(const EquipRecord& piece, Int playerLevel) {
     return levelDownToStep(piece.lv) <= playerLevel + kLevelsAhead;
 }
 
+/// Whether a wearer of that class would gain by the piece; `worn` is null for an empty slot.
+inline bool isBetterGear(const ConfigData& config, const EquipRecord& piece, Int job, const EquipRecord* worn) {
+    return piece.isJobFit(job) && (!worn || equipCompare(config, piece, *worn));
+}
+
 /// Whether the bulk sale of its quality takes the piece.
 inline bool isSoldInBulk(const EquipRecord& piece) {
     return !piece.isEquiped() && !piece.isAdvEquip() && !piece.isUpLv() && !piece.isGemEquip() && !piece.isLocked() &&

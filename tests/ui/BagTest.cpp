@@ -286,6 +286,7 @@ TEST_F(BagTest, TicksStopAtTheLimitAndNeverCarryOverToPiecesThatAreNotListed) {
     EXPECT_EQ(listed("equip_list"), Ids{11});
     tap("btn_close_1");
     picker().doOpenChuanchengEquip(*user().findEquip(10));
+    scrollToEnd("equip_list");
     EXPECT_THAT(texts("row_9"), Contains("[Anführen]"));
     tap("row_9");
     tap("row_2");

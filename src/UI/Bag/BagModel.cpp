@@ -151,8 +151,7 @@ Int BagUI::bagNum() const {
 }
 
 bool BagUI::offerToPlayer(const EquipRecord& piece) {
-    const EquipRecord* worn = user().wornPiece(piece.etype);
-    const bool better = piece.isJobFit(user().ujob) && (!worn || equipCompare(tables(), piece, *worn));
+    const bool better = isBetterGear(tables(), piece, user().ujob, user().wornPiece(piece.etype));
     if (better) get<EquipUI>().showNewEquipTips(piece.etype);
     return better;
 }
@@ -160,9 +159,9 @@ bool BagUI::offerToPlayer(const EquipRecord& piece) {
 void BagUI::offerToPartner(const EquipRecord& piece) {
     if (std::ranges::find(kPartnerSlots, piece.etype) == kPartnerSlots.end()) return;
     PartnerUI& partners = get<PartnerUI>();
-    if (!partners.curPartner() || !piece.isJobFit(partners.getCurpartnerJob())) return;
+    if (!partners.curPartner()) return;
     const EquipRecord* worn = user().partnerPiece(partners.curPartner()->partnerid, piece.etype);
-    if (!worn || equipCompare(tables(), piece, *worn)) partners.showPartnerNewEquipTips(piece.etype);
+    if (isBetterGear(tables(), piece, partners.getCurpartnerJob(), worn)) partners.showPartnerNewEquipTips(piece.etype);
 }
 
 void BagUI::doSellEquip(const EquipRecord& piece) {

@@ -1,5 +1,6 @@
 #include "UI/Dialog/Forge/EquipRonglianDazao.h"
 
+#include "Model/BagRules.h"
 #include "Model/ConfigData.h"
 #include "Model/Formulas.h"
 #include "Model/Quality.h"
@@ -73,8 +74,7 @@ void EquipRonglianDazao::showPieceOffer(EquipRecord piece) const {
     updateEquipInfo(tables(), piece);
     UICommon::setEquipImg(tables(), ui.image("equip_img"), &piece);
     ui.label("lbl_type").setText(std::string(ConfigData::cfg_equip_etype[piece.etype]));
-    const EquipRecord* worn = user().wornPiece(piece.etype);
-    ui["Image_new"].setVisible(piece.isJobFit(user().ujob) && (!worn || equipCompare(tables(), piece, *worn)));
+    ui["Image_new"].setVisible(isBetterGear(tables(), piece, user().ujob, user().wornPiece(piece.etype)));
     UICommon::showEquipDetails(tables(), ui["pnl_equip_props"], piece, {.showGems = true});
 }
 
