@@ -75,20 +75,14 @@ MembershipRecord MembershipRecord::from(const Value& record) {
 }
 
 ClubMemberRecord ClubMemberRecord::from(const Value& record) {
-    return {
-        .uid = record["uid"].whole(),
-        .uname = record["uname"].text(),
-        .ulv = record["ulv"].whole(),
-        .ujob = record["ujob"].whole(),
-        .sex = record["sex"].whole(),
-        .zhanli = record["zhanli"].whole(),
-        .state = record["state"].whole(),
-        .score = record["score"].whole(),
-        .tempscore = record["tempscore"].whole(),
-        .pos = record["pos"].whole(),
-        .tsleave = record["tsleave"].whole(),
-        .clbmoney = record["clbmoney"].whole(),
-    };
+    ClubMemberRecord member{PlayerBrief::from(record)};
+    member.state = record["state"].whole();
+    member.score = record["score"].whole();
+    member.tempscore = record["tempscore"].whole();
+    member.pos = record["pos"].whole();
+    member.tsleave = record["tsleave"].whole();
+    member.clbmoney = record["clbmoney"].whole();
+    return member;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Model/PlayerBrief.h"
 #include "Model/Table.h"
 
 namespace game {
@@ -84,21 +85,13 @@ struct MembershipRecord {
     static MembershipRecord from(const Value& record);
 };
 
-struct ClubMemberRecord {
-    Int uid = 0;
-    std::string uname;
-    Int ulv = 0;
-    Int ujob = 0;
-    Int sex = 0;
-    Int zhanli = 0;
+struct ClubMemberRecord : PlayerBrief {
     Int state = 0;  ///< The role.
     Int score = 0;
     Int tempscore = 0;  ///< The damage done to the monster.
     Int pos = 0;        ///< The row in the guild war: 1 front, 2 back, 0 none.
     Int tsleave = 0;    ///< Seconds since the member was last online.
     Int clbmoney = 0;   ///< The amount donated.
-
-    bool isOnline() const { return tsleave < kOnlineSeconds; }
 
     static ClubMemberRecord from(const Value& record);
 };

@@ -246,6 +246,54 @@ TEST_F(ChatTest, LogIsBoundedKeepsTheReadersPlaceAndDrawsOnlyWhatIsSeen) {
     EXPECT_FALSE(app().director().needsDrawing());
 }
 
+/// Another whole client, on the servers of a test.
+class Guest : public PlayTest {
+public:
+    explicit Guest(PlayTest& host) {
+        server.backend = host.server.backend;
+        tcp = &host.chatServer;
+    }
+    ~Guest() override { shutDown(); }
+
+private:
+    void TestBody() override {}
+};
+
+using ChatPlay = PlayTest;
+
+TEST_F(ChatPlay, TwoPlayersWhoJoinAClubTalkInItsChannelUntilOneLeaves) {
+    Guest guest(*this);
+    const auto joinAndListen = [](PlayTest& player, const std::string& account) {
+        player.stopFights();
+        player.playAs(account);
+        player.tap("btn_union");
+        player.tap("item_list/#3/btn_join");
+        player.tap("btn_yes");
+        player.tap("btn_battle");
+        if (player.isOpen("Guide")) player.tap("btn_close");
+        player.tap("btn_chat");
+        player.tap("button_chat_channel");
+    };
+    const auto say = [&](PlayTest& player, const std::string& words) {
+        player.type("pnl_input", words);
+        player.tap("btn_do_send");
+        for (PlayTest* each : std::initializer_list<PlayTest*>{this, &guest}) each->wait(11);
+    };
+    joinAndListen(*this, "veteran");
+    joinAndListen(guest, "zwilling");
+    ledger().nowchid = 0;
+    say(*this, "Hallo");
+    say(guest, "Servus");
+    const Texts talk{" [Gilde]Veteran：Hallo", " [Gilde]Kastor：Servus"};
+    EXPECT_EQ(texts("club_chat_log"), talk);
+    EXPECT_EQ(guest.texts("club_chat_log"), talk);
+
+    for (const char* button : {"btn_main", "btn_union", "btn_member", "btn_leave", "btn_yes"}) guest.tap(button);
+    say(*this, "Noch da?");
+    EXPECT_EQ(texts("club_chat_log").back(), " [Gilde]Veteran：Noch da?");
+    EXPECT_EQ(guest.texts("club_chat_log"), talk);
+}
+
 /// The stand-in's chat over real TCP. The second client is a bare socket that writes byte by byte.
 class ChatOverTcp : public PlayTest {
 protected:

@@ -18,6 +18,9 @@ TOUR(ClubList, "clubUI", "ClubRank", "ClubSet", "clubMember", "ClubBoss") {
     tap("btn_rank");
     look("ranking");
     tap("btn_close2");
+    tap("btn_cvc");
+    look("war-without-a-club");
+    tap("btn_close2");
     tap("btn_search");
     type("edit_box", "101");
     look("search");
@@ -38,6 +41,14 @@ TOUR(ClubList, "clubUI", "ClubRank", "ClubSet", "clubMember", "ClubBoss") {
     look("monster");
     tap("btn_view");
     look("damage");
+    tap("btn_close2");
+    tap("btn_battle");
+    tap("btn_chat");
+    tap("button_chat_channel");
+    type("pnl_input", "Das Monster ist los!");
+    tap("btn_do_send");
+    wait(0.1);
+    look("channel");
     expectHoldingsMatchLedger();
 }
 
@@ -74,6 +85,7 @@ TOUR(ClubLeader, "ClubMemberView", "ClubMemberViewDetail", "ClubManage", "ClubSe
     tap("btn_close");
     tap("btn_member");
     tap("item_list/#2");
+    look("vice");
     tap("btn_give");
     tap("btn_yes");
     EXPECT_EQ(text("item_list/#1/lbl_name"), "Waldfee");

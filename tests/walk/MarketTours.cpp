@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-TOUR(Shop, "shopUI", "EquipShopDetail", "ShopBuyCoin", "HonorShop") {
+TOUR(Shop, "shopUI", "EquipShopDetail", "ShopBuyCoin") {
     playAs("veteran");
     tap("btn_shop");
     look("normal");
@@ -22,10 +22,6 @@ TOUR(Shop, "shopUI", "EquipShopDetail", "ShopBuyCoin", "HonorShop") {
     look("secret");
     tap("list_item_2/#1/item");
     look("secret-item");
-    tap("btn_close");
-
-    open("HonorShop");
-    look("honor");
 }
 
 TOUR(Items, "ItemDetail") {

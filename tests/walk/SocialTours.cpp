@@ -17,6 +17,7 @@ TOUR(Chat, "ChatRecent") {
     settle();
     look("recent");
     tap("pnl_list/#2/item_img");
+    look("chatter");
     tap("btn_ignore");
     EXPECT_EQ(toasts(), Texts{"Spieler für diese Einwahl gesperrt!"});
 }

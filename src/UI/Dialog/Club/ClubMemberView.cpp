@@ -10,8 +10,8 @@
 #include "UI/Club/ClubLooks.h"
 #include "UI/Club/ClubMember.h"
 #include "UI/Common/PaddedList.h"
-#include "UI/Common/PlayerRow.h"
 #include "UI/Dialog/Club/ClubMemberViewDetail.h"
+#include "UI/Dialog/Competition/PvpDetail.h"
 
 namespace game {
 
@@ -111,7 +111,7 @@ void ClubMemberView::showInLineUp(const View& row, const ClubMemberRecord& membe
     row["lbl_score"].setVisible(false);
     row.label("lbl_stat").setText(getJobName(member.ujob));
     showPosition(row, member.pos);
-    onTap(row.nativeUI(), [this, uid = member.uid] { openProfile(*this, uid); });
+    onTap(row.nativeUI(), [this, uid = member.uid] { showDialog<PvpDetail>(uid); });
     for (const LineUpMove& each : kMoves)
         onTap(row[each.button], [this, row, member, &each] { move(row, member, each); });
 }

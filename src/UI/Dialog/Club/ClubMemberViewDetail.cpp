@@ -3,9 +3,9 @@
 #include "Model/ClubState.h"
 #include "Model/Portraits.h"
 #include "UI/Club/ClubActions.h"
-#include "UI/Common/PlayerRow.h"
 #include "UI/Common/Widgets.h"
 #include "UI/Dialog/Club/ClubMemberView.h"
+#include "UI/Dialog/Competition/PvpDetail.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ constexpr ClubAction kHandOver{"changeClub", kLeaderOnly, "Übertragung",
 void ClubMemberViewDetail::create() {
     load("res/ui/club-member-detail.json");
     for (Node* closer : {&ui["btn_close"], &ui["btn_close2"], &ui.nativeUI()}) onTap(*closer, [this] { close(); });
-    onTap("img_header", [this] { openProfile(*this, uid_); });
+    onTap("img_header", [this] { showDialog<PvpDetail>(uid_); });
     onTap("btn_out", [this] { act(kKick); });
     onTap("btn_up", [this] { act(kPromote); });
     onTap("btn_down", [this] { act(kDemote, [this](const Payload&) { close(); }); });

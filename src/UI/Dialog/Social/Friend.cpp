@@ -99,7 +99,7 @@ void Friend::searchFriend() {
     const Int uid = toint(ui.field("text_uid").value());
     if (uid < kFirstHumanUid) return toast("Korrekte ID eingeben");
     sendCommand("findFriend", onSuccess([this, uid](const Payload&) {
-                    if (attached()) openProfile(*this, uid, this);
+                    if (attached()) showSubDialog<PvpDetail>(this, uid);
                 }),
                 {uid});
 }
@@ -152,7 +152,7 @@ void Friend::fillRequestRow(const View& row, const FriendRecord& player) {
     showLeagueEmblem(row.image("img_grp2"), player.gid);
     row.label("lbl_time").setText("Zeit " + timeFormatMin(static_cast<double>(player.tsleft)));
     showVerdict(row, player.uid);
-    onTap(row["img_header"], [this, uid = player.uid] { openProfile(*this, uid); });
+    onTap(row["img_header"], [this, uid = player.uid] { showDialog<PvpDetail>(uid); });
     for (const Answer& answer : kAnswers) {
         onTap(row[answer.button], [this, row, uid = player.uid, answer] { answerRequest(row, uid, answer); });
     }

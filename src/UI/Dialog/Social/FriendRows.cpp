@@ -1,5 +1,6 @@
 #include "UI/Dialog/Social/FriendRows.h"
 
+#include "Model/ClubRecords.h"
 #include "Model/Colors.h"
 #include "Model/Portraits.h"
 #include "Model/TimeFormats.h"
@@ -8,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr Int kStillOnlineSeconds = 600;
 constexpr Color kFullListColor{155, 0, 0};
 
 }  // namespace
@@ -19,7 +19,7 @@ void showFriend(const View& row, std::string_view nameLabel, const FriendRecord&
 }
 
 void showOnlineState(Label& label, const FriendRecord& player) {
-    if (player.tsleft < kStillOnlineSeconds) {
+    if (player.tsleft < kOnlineSeconds) {
         label.setText("Online").setColor(UICommon::Green);
     } else if (player.tsleft < kSecondsPerDay) {
         label.setText("Offline-Zeit: " + timeFormatMin(static_cast<double>(player.tsleft))).setColor(UICommon::WhiteE);

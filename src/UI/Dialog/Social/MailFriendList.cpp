@@ -1,8 +1,8 @@
 #include "UI/Dialog/Social/MailFriendList.h"
 
 #include "Model/ClubState.h"
-#include "UI/Common/PlayerRow.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Competition/PvpDetail.h"
 #include "UI/Dialog/Social/FriendRows.h"
 
 namespace game {
@@ -32,7 +32,7 @@ void MailFriendList::draw() {
                  showFriend(row, "lb_name", player);
                  row["lb_name"].setColor(UICommon::BlueE);
                  showOnlineState(row.label("lb_status"), player);
-                 onTap(row["img_header"], [this, uid = player.uid] { openProfile(*this, uid); });
+                 onTap(row["img_header"], [this, uid = player.uid] { showDialog<PvpDetail>(uid); });
                  offer(row.checkBox("checkbox"), {player.uid, player.uname});
              });
 }
