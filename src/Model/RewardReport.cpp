@@ -7,6 +7,10 @@
 
 namespace game {
 
+engine::Color qualityOnDark(Int quality) {
+    return quality == kQualityWhite ? UICommon::WhiteE : starToColor(quality);
+}
+
 bool isKnownLoot(const ConfigData& tables, const ItemStack& stack) {
     return stack.itemid > 0 && stack.count > 0 && tables.cfg_item.contains(stack.itemid);
 }

@@ -13,6 +13,9 @@ struct ConfigData;
 inline constexpr engine::Color kGoldOnDark{194, 138, 255};
 inline constexpr engine::Color kEssenceOnDark{96, 168, 255};
 
+/// A quality's colour, with a lighter grey for the lowest.
+engine::Color qualityOnDark(Int quality);
+
 /// What differs between the places that list drops and chests. The formats take the amount.
 struct RewardWording {
     engine::Color plain = UICommon::White;
@@ -23,7 +26,7 @@ struct RewardWording {
     engine::Color gold = kGoldOnDark;
     engine::Color essence = kEssenceOnDark;  ///< Also of items.
     engine::Color chestContent = UICommon::GreenE;
-    engine::Color (*qualityColor)(Int quality) = starToColor;
+    engine::Color (*qualityColor)(Int quality) = qualityOnDark;
 };
 
 /// Whether a stack of a fight's loot is shown and credited.

@@ -171,7 +171,12 @@ TEST_F(SeniorTest, TheChoiceLeadsThroughTheMissionsToTheMedal) {
     tap("item_list/#3/btn_go");
     EXPECT_EQ(toasts(), Texts{"Geschlossen"});
 
-    server.on("getUserSeniorTask1", missions);
+    server.on("getUserSeniorTask1", R"([1,{"senior":7}])");
+    server.on("getMapAllInfo", "[1,[]]");
+    tap("pnl_senior");
+    tap("item_list/#1/btn_go");
+    EXPECT_TRUE(shown("map_list"));
+    tap("btn_equip");
     tap("pnl_senior");
     tap("btn_award");
     EXPECT_EQ(toasts(),

@@ -145,6 +145,11 @@ TEST_F(PartnerTest, GearRepliesGoToTheWearer) {
     tap("equip_1");
     tap("btn_sell");
     EXPECT_EQ(get<BagUI>().bagNum(), 1);
+
+    EquipRecord tooHigh = *user().findEquip(2);
+    tooHigh.lv = user().ulv + 15;
+    get<PartnerUI>().doEquip(tooHigh);
+    EXPECT_EQ(toasts().back(), "Kann keine 10 Level höhere Ausrüstung anlegen");
     EXPECT_EQ(server.sent("setPartnerEquip"), (Texts{"[8,1,1]", "[7,2,1]", "[7,0,1]"}));
 }
 

@@ -156,6 +156,16 @@ TEST_F(RuneTest, SocketsBorrowRunesOfOneGradeFromTheBag) {
     EXPECT_EQ((SkillSet{held(1012), held(1023)}), (SkillSet{3, 2}));
 }
 
+TEST_F(RuneTest, NoSocketedRunePassesToTheNextLogin) {
+    openWorkshop("btn_big_2");
+    fill(2, "[1012,1012]");
+    back();
+    tap("btn_yes");
+    openWorkshop("btn_big_2");
+    EXPECT_EQ(held(1012), 3);
+    EXPECT_EQ(text("lb_ronghe"), "Erfolg: 0%");
+}
+
 TEST_F(RuneTest, AFusionIsSettledAgainstTheRunesThatWereSent) {
     openWorkshop("btn_big_2");
     server.hold("upgradeFuwen1");

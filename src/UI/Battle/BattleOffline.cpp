@@ -49,7 +49,7 @@ void writeDrops(RewardReport& text, const OfflineReport& report) {
         const std::string word = starToText(quality);
         text.add("Beute: ").add(sold > 0 ? fmt::format("{} Ausrüstung*{} [Auto Verkauf*{}]\n", word, dropped, sold)
                                          : fmt::format("{} Ausrüstung*{}\n", word, dropped),
-                                starToColor(quality));
+                                qualityOnDark(quality));
     }
 }
 

@@ -26,11 +26,9 @@ void Map::create() {
     onTap("btn_buy", [this] { get<MapBosses>().offerChallenge(); });
 }
 
-void Map::GetMapInfo(Callback onDone) {
-    sendCommand("getMapAllInfo", [this, onDone = std::move(onDone)](const Payload& reply) {
-        if (!succeeded(reply)) return;
-        draw();
-        if (onDone) onDone();
+void Map::GetMapInfo() {
+    sendCommand("getMapAllInfo", [this](const Payload& reply) {
+        if (succeeded(reply)) draw();
     });
 }
 

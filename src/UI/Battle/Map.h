@@ -11,7 +11,7 @@ public:
 
     void onShow();
     /// Draws the list at game entry; a refusal is not shown.
-    void GetMapInfo(Callback onDone = {});
+    void GetMapInfo();
     /// The next ordinary fight is fought there.
     void moveTo(Int id);
     void showChallengesLeft();

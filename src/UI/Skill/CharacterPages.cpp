@@ -9,7 +9,7 @@
 #include "UI/Dialog/Senior/Senior.h"
 #include "UI/Dialog/Senior/SeniorMission.h"
 #include "UI/Dialog/Senior/SeniorSkillSelect.h"
-#include "UI/Skill/SkillSelect.h"
+#include "UI/Dialog/Skills/SkillSelect.h"
 #include "UI/Skill/SkillUI.h"
 
 namespace game {

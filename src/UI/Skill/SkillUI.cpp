@@ -8,8 +8,8 @@
 #include "Model/User.h"
 #include "UI/Common/SkillRows.h"
 #include "UI/Common/Widgets.h"
+#include "UI/Dialog/Skills/SkillSelect.h"
 #include "UI/HelpText.h"
-#include "UI/Skill/SkillSelect.h"
 #include "UI/Tutorial.h"
 
 namespace game {

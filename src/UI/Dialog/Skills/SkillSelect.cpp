@@ -1,4 +1,4 @@
-#include "UI/Skill/SkillSelect.h"
+#include "UI/Dialog/Skills/SkillSelect.h"
 
 #include <algorithm>
 
