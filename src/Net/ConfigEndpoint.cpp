@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "Net/CommandChannel.h"
 #include "Net/Config.h"
 #include "base/ErrorTrap.h"
@@ -29,9 +31,12 @@ void ConfigEndpoint::fetchServerDetails(const std::string& sids,
 }
 
 void ConfigEndpoint::fetchServerNews(Int sid, std::function<void(const Value&)> onNews) {
-    get<CommandChannel>().doSend(
-        urlOf("servernews", WithChannel::No, {{"sid", std::to_string(sid)}}), "",
-        [onNews = std::move(onNews)](const std::string& text) { onNews(Value::parse(text)["news"]); });
+    const auto onData = [onNews = std::move(onNews)](const std::string& text) {
+        const Value reply = Value::parse(text);
+        if (!reply.isObject()) throw std::runtime_error("the news reply is no object");
+        onNews(reply["news"]);
+    };
+    get<CommandChannel>().doSend(urlOf("servernews", WithChannel::No, {{"sid", std::to_string(sid)}}), "", onData);
 }
 
 void ConfigEndpoint::sendErrorLog(const Value& log) {

@@ -76,12 +76,13 @@ TEST_F(Events, ALateReplyFillsItsOwnTabAndBadNewsKeepTheOld) {
     EXPECT_EQ(widget("scv_list").children().size(), 1U);
     EXPECT_FALSE(shown("scv_list"));
 
-    for (const char* reply : {R"({"news":[{"text":"Hallo"}]})", R"({"news":""})", R"({"news":"{kaputt"})"}) {
+    get<Config>().isTest = false;  // No crash screen shall cover the tabs.
+    for (const char* reply : {R"({"news":[{"text":"Hallo"}]})", R"({"news":""})", R"({"news":"{kaputt"})", "[1]"}) {
         server.onRaw("servernews", reply);
         tap("btn_new");
         EXPECT_EQ(text("sv_report"), "Hallo");
     }
-    EXPECT_EQ(takeErrors().size(), 1U);
+    EXPECT_EQ(takeErrors().size(), 2U);
 }
 
 TEST_F(Events, PicturePageShowsTheListedTimeAndStaysUnderTheStore) {

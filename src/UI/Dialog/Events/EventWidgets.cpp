@@ -30,17 +30,6 @@ void showRewardPicture(const ConfigData& tables, Image& picture, const ItemStack
     setArtifactGlow(picture, reward.preview && reward.preview->advp > 0);
 }
 
-void showRewards(const ConfigData& tables, const View& view, const std::vector<ItemStack>& rewards,
-                 std::string_view pictureStem, std::string_view labelStem) {
-    for (Int number = 1; view.find(numbered(pictureStem, number)); ++number) {
-        Image& picture = view.image(numbered(pictureStem, number));
-        const bool filled = number <= std::ssize(rewards);
-        picture.parent()->setVisible(filled);
-        view.label(numbered(labelStem, number)).setText(filled ? rewardCaption(tables, rewards[number - 1]) : "");
-        if (filled) showRewardPicture(tables, picture, rewards[number - 1]);
-    }
-}
-
 RichText& showRunsApart(Node& panel, const TextRuns& runs) {
     RichText& text = showText(panel, {});
     for (const TextRun& run : runs) {

@@ -12,10 +12,6 @@ struct ConfigData;
 std::string rewardCaption(const ConfigData& tables, const ItemStack& reward);
 /// Shows an item, a rune, or the piece of a preview with its glow. An unknown one leaves the old picture.
 void showRewardPicture(const ConfigData& tables, Image& picture, const ItemStack& reward);
-/// Fills the pictures and labels numbered from 1, as far as the layout has them. Each picture stands in a frame, which
-/// is hidden when there is no reward for it.
-void showRewards(const ConfigData& tables, const View& view, const std::vector<ItemStack>& rewards,
-                 std::string_view pictureStem, std::string_view labelStem);
 
 /// Replaces what the panel holds by the runs, at half its height. They bring no blanks, so a gap keeps them apart.
 RichText& showRunsApart(Node& panel, const TextRuns& runs);

@@ -13,6 +13,7 @@ public:
 
 private:
     void wire() override;
+    void showGift(const std::vector<ItemStack>& rewards) const;
     void tick();
 
     Int time_ = 0;
@@ -25,9 +26,17 @@ void Activity21::wire() {
 
 void Activity21::onShow() {
     sendCommand("getAct21Info", [this](const Payload& reply) { time_ = succeeded(reply) ? reply.at(2).whole() : 0; });
-    askState("getAct21AllRewards", [this](const Payload& reply) {
-        showRewards(tables(), ui, reply.at(2).records<ItemStack>(), "img_gift", "lbl_gift");
-    });
+    askState("getAct21AllRewards", [this](const Payload& reply) { showGift(reply.at(2).records<ItemStack>()); });
+}
+
+void Activity21::showGift(const std::vector<ItemStack>& rewards) const {
+    for (Int slot = 1; ui.find(numbered("img_gift", slot)); ++slot) {
+        const bool filled = slot <= std::ssize(rewards);
+        ui[numbered("pnl_gift", slot)].setVisible(filled);
+        if (!filled) continue;
+        showRewardPicture(tables(), ui.image(numbered("img_gift", slot)), rewards[slot - 1]);
+        ui.label(numbered("lbl_gift", slot)).setText(rewardCaption(tables(), rewards[slot - 1]));
+    }
 }
 
 void Activity21::tick() {
