@@ -31,12 +31,30 @@ void AlertManager::yesnook(const std::string& title, const Message& message, Ale
     alert<YesNoOK>().onShow(title, message, YesNoOK::Mode::YesNoOk, std::move(yes), std::move(no), std::move(close));
 }
 
+void AlertManager::insist(const std::string& title, const Message& message, Callback onOk) {
+    const auto onAnswered = [this, onOk = std::move(onOk)] {
+        showInsisted_ = {};
+        onOk();
+    };
+    showInsisted_ = [this, title, message, onAnswered] { ok(title, message, onAnswered); };
+    showInsisted_();
+}
+
 void AlertManager::loading(const std::optional<std::string>& text) {
     alert<Loading>().onShow(text);
 }
 
 void AlertManager::closeAlert() {
     if (curAlert_) std::exchange(curAlert_, nullptr)->ui.nativeUI().remove();
+    if (!showInsisted_) return;
+    after(0, [this] {
+        if (showInsisted_ && !curAlert_) showInsisted_();
+    });
+}
+
+void AlertManager::clear() {
+    showInsisted_ = {};
+    closeAlert();
 }
 
 void AlertManager::closeLoading() {

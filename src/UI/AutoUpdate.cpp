@@ -4,6 +4,7 @@
 #include "Net/ConfigEndpoint.h"
 #include "Net/ResourceUpdater.h"
 #include "Platform/Platform.h"
+#include "UI/AlertManager.h"
 #include "UI/GameArea.h"
 #include "UI/Lifecycle.h"
 #include "UI/Login/LoginUI.h"
@@ -32,16 +33,18 @@ void AutoUpdate::adopt(const ServerInfo& info) {
 }
 
 void AutoUpdate::offerRetry() {
-    inform("Verbindung fehlgeschlagen",
-           "Abrufen der Serverliste fehlgeschlagen. Bitte starte das Spiel erneut in einem besseren Netzwerk.",
-           [this] { doGetServerInfo(); });
+    get<AlertManager>().insist(
+        "Verbindung fehlgeschlagen",
+        "Abrufen der Serverliste fehlgeschlagen. Bitte starte das Spiel erneut in einem besseren Netzwerk.",
+        [this] { doGetServerInfo(); });
 }
 
 void AutoUpdate::checkUpdate() {
     if (isUpToDate()) return doEnterLogin();
-    inform("Update-Warnung",
-           fmt::format("Neue Version {} ist verfügbar, antippen zum Updaten.", serverInfo.currentVersion),
-           [this] { doUpdate(); });
+    get<AlertManager>().insist(
+        "Update-Warnung",
+        fmt::format("Neue Version {} ist verfügbar, antippen zum Updaten.", serverInfo.currentVersion),
+        [this] { doUpdate(); });
 }
 
 void AutoUpdate::doUpdate() {
@@ -61,8 +64,8 @@ void AutoUpdate::doUpdate() {
 void AutoUpdate::onUpdated() {
     showStatus("Download erfolgreich, starte neues Spiel");
     if (isUpToDate()) {
-        return inform("Update-Warnung", "Update durchgeführt, bitte das Spiel betreten.",
-                      [this] { get<Lifecycle>().restart(); });
+        return get<AlertManager>().insist("Update-Warnung", "Update durchgeführt, bitte das Spiel betreten.",
+                                          [this] { get<Lifecycle>().restart(); });
     }
     const auto updateFurther = [this](const ServerInfo& info) {
         adopt(info);
@@ -73,7 +76,7 @@ void AutoUpdate::onUpdated() {
 
 void AutoUpdate::onUpdateFailed(const UpdateFailure& failure) {
     const auto giveUp = [this](const std::string& text) {
-        inform("Update-Error", text, [this] { get<Lifecycle>().doExitApplication(); });
+        get<AlertManager>().insist("Update-Error", text, [this] { get<Lifecycle>().doExitApplication(); });
     };
     if (failure.kind == UpdateFailure::Kind::Network) {
         return giveUp(fmt::format("⊙﹏⊙ Netzwerkfehler. Bitte versuche es erneut sobald das Netzwerk stabil ist. ({})",

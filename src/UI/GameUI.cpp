@@ -3,6 +3,7 @@
 #include "Model/ClubState.h"
 #include "Model/User.h"
 #include "Platform/Platform.h"
+#include "UI/AlertManager.h"
 #include "UI/Bag/BagUI.h"
 #include "UI/Battle/BattleUI.h"
 #include "UI/BroadcastBanner.h"
@@ -34,6 +35,7 @@ void GameUI::doExitGame() {
 void GameUI::tearDown() {
     get<LoginGeneration>().end();
     get<BattleUI>().stopAndExit();
+    get<AlertManager>().clear();
     get<DialogManager>().doCleanup();
     get<ScreenManager>().releaseAll();
     get<MainBtn>().release();

@@ -15,7 +15,7 @@ void PlatformScreens::toast(const std::string& text) {
 }
 
 void PlatformScreens::inform(const std::string& title, const std::string& text, Action onOk) {
-    UiModule::inform(title, text, std::move(onOk));
+    get<AlertManager>().insist(title, text, std::move(onOk));
 }
 
 void PlatformScreens::confirm(const std::string& title, const std::string& text, Action onYes) {

@@ -29,7 +29,7 @@ protected:
         server.onRaw("serverlist", "{}");
         launch();
         wait(1.2);
-        get<AlertManager>().closeAlert();
+        get<AlertManager>().clear();
         get<ConfigData>() = *standin::shippedTables();
     }
 

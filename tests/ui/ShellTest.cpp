@@ -74,6 +74,23 @@ TEST_F(ShellTest, EntryWaitsForTheGearAndTriesAgainAfterAFailure) {
     EXPECT_THAT(server.sent("getBag"), SizeIs(1));
 }
 
+TEST_F(ShellTest, TheGearsRetryOutlastsOtherAlertsButNotTheLogin) {
+    server.on("getEquip", R"([0,"Wartung"])");
+    server.fail("getGuideInfo");
+    reachLoginScreen();
+    logIn();
+    EXPECT_THAT(alert(), HasSubstr("Netzwerkfehler"));
+    tap("btn_close");
+    EXPECT_THAT(alert(), HasSubstr("Wartung"));
+
+    back();
+    tap("btn_yes");
+    back();
+    tap("btn_cancel");
+    EXPECT_EQ(alert(), "");
+    EXPECT_TRUE(shown("login_button"));
+}
+
 TEST_F(ShellTest, Level80WithoutAnAdvancedClassAsksForItsTask) {
     setUinfo(R"({"ulv":80})");
     enterGame();

@@ -73,7 +73,9 @@ void EquipUI::getEquip(Callback onLoaded) {
     // The game's entry waits for the sheet, so no failure may end the attempt.
     const Callback retry = [this, onLoaded] { getEquip(onLoaded); };
     const auto onReply = [this, onLoaded, retry](const Payload& reply) {
-        if (!succeeded(reply) && reply.at(2).isText()) return inform("Ausrüstung laden", reply.at(2).text(), retry);
+        if (!succeeded(reply) && reply.at(2).isText()) {
+            return get<AlertManager>().insist("Ausrüstung laden", reply.at(2).text(), retry);
+        }
         user().copyEquipSheet(EquipSheet::from(reply.at(2)));
         refreshUI();
         if (onLoaded) onLoaded();
