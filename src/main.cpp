@@ -18,7 +18,15 @@ namespace game {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kUnattendedFrameSeconds = 1.0 / 20;
 constexpr double kMinimisedFrameSeconds = 0.1;
+constexpr double kSecondsUntilUnattended = 10;
+
+/// The game stays open all day, so its animations run at full rate only while somebody works it.
+double frameSeconds(const engine::Window& window, double secondsSinceEvent) {
+    if (window.minimised()) return kMinimisedFrameSeconds;
+    return secondsSinceEvent < kSecondsUntilUnattended ? kFrameSeconds : kUnattendedFrameSeconds;
+}
 
 /// False when the window was closed.
 bool handle(App& app, const engine::WindowEvent& event) {
@@ -45,22 +53,24 @@ bool handle(App& app, const engine::WindowEvent& event) {
 
 /// Sleeps until something is due and draws only what has changed, at most once a frame time.
 void runFrames(AppRunner& runner, engine::Window& window, const engine::Clock& clock) {
-    double nextDrawing = 0;
+    double lastDrawing = 0;
+    double lastEvent = clock.steadyTime();
     for (double sleep = 0; !runner.ended();) {
         const std::vector<engine::WindowEvent> events = window.waitForEvents(sleep);
         const double start = clock.steadyTime();
+        if (!events.empty()) lastEvent = start;
+        const double frame = frameSeconds(window, start - lastEvent);
         runner.update();
         App& app = runner.app();
         if (!std::ranges::all_of(events, [&app](const auto& event) { return handle(app, event); })) return;
 
         const auto wantsDrawing = [&] { return app.director().needsDrawing() && !window.minimised(); };
-        if (wantsDrawing() && start >= nextDrawing) {
+        if (wantsDrawing() && start >= lastDrawing + frame) {
             app.director().draw();
-            nextDrawing = start + kFrameSeconds;
+            lastDrawing = start;
         }
         const double now = clock.steadyTime();
-        const double restOfFrame = start + (window.minimised() ? kMinimisedFrameSeconds : kFrameSeconds) - now;
-        sleep = wantsDrawing() ? nextDrawing - now : std::max(app.secondsToNextUpdate(), restOfFrame);
+        sleep = wantsDrawing() ? lastDrawing + frame - now : std::max(app.secondsToNextUpdate(), start + frame - now);
     }
 }
 

@@ -34,6 +34,24 @@ sdl::Owned<SDL_Window> openWindow(const std::string& title, Size pixels) {
                     "a window");
 }
 
+/// Whether the current OpenGL context has no graphics card behind it.
+bool isEmulatedOpenGl() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+/// Emulated OpenGL costs far more processor time than the software renderer, which only X11 can show without OpenGL.
+sdl::Owned<SDL_Renderer> openRenderer(SDL_Window* window) {
+    sdl::Owned<SDL_Renderer> renderer = sdl::own(SDL_CreateRenderer(window, -1, 0), "a renderer");
+    if (!isEmulatedOpenGl() || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return renderer;
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "a renderer");
+}
+
 std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
@@ -54,8 +72,7 @@ std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& event) {
 class Window::Parts {
 public:
     Parts(const std::string& title, Resources& resources, Size pixels, Size layoutSize)
-        : window_(openWindow(title, pixels)),
-          renderer(sdl::own(SDL_CreateRenderer(window_.get(), -1, 0), "a renderer"), resources, layoutSize) {
+        : window_(openWindow(title, pixels)), renderer(openRenderer(window_.get()), resources, layoutSize) {
         SDL_StartTextInput();
     }
 
