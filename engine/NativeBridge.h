@@ -31,9 +31,8 @@ public:
     virtual std::optional<std::string> callIos(const std::string& className, const std::string& method,
                                                const NativeDictionary& arguments) = 0;
 
-    // A desktop has no native classes and offers these instead.
+    // A desktop has no native classes and offers this instead.
     virtual std::string clipboardText() = 0;
-    virtual void openUrl(const std::string& url) = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,12 @@ void requireResources() {
     }
 }
 
+void makeDataFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::runtime_error("cannot make the data folder \"" + folder + "\": " + error.message());
+}
+
 }  // namespace
 
 std::optional<LaunchOptions> prepareLaunch(const std::string& description, int argc, char** argv) {
@@ -77,6 +83,8 @@ std::optional<LaunchOptions> prepareLaunch(const std::string& description, int a
     } catch (const CLI::Success& answered) {
         flags.exit(answered);
         return std::nullopt;
+    } catch (const CLI::ConfigError& error) {
+        throw std::runtime_error(std::string("the settings file has a bad entry: ") + error.what());
     }
     if (!passcode.empty()) {
         std::puts(scramblePasscode(passcode).c_str());
@@ -87,7 +95,7 @@ std::optional<LaunchOptions> prepareLaunch(const std::string& description, int a
     settings.releaseHost = hostOf(server);
     settings.testHost = hostOf(settings.testHost.empty() ? server : settings.testHost);
     requireResources();
-    std::filesystem::create_directories(settings.dataFolder);
+    makeDataFolder(settings.dataFolder);
     return options;
 }
 

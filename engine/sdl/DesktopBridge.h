@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The system's clipboard and browser; every native call fails.
+/// The system's clipboard; every native call fails.
 class DesktopBridge final : public NativeBridge {
 public:
     DeviceKind device() const override { return DeviceKind::Desktop; }
@@ -16,8 +16,6 @@ public:
         return std::nullopt;
     }
     std::string clipboardText() override;
-    /// Does nothing in a run without a window.
-    void openUrl(const std::string& url) override;
 };
 
 }  // namespace engine

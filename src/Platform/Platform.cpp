@@ -91,8 +91,6 @@ void Platform::openUrl(const std::string& url) {
         native.callNativeFunc("AppUtils", "openUrl", {url}, "(S)V");
     } else if (native.isIos()) {
         native.callNativeFunc("MyPlatformBase", "openUrl", {{"url", url}});
-    } else {
-        get<engine::NativeBridge>().openUrl(url);
     }
 }
 

@@ -57,7 +57,7 @@ public:
     static constexpr bool useGotye() { return false; }
 
     std::string getClipText();
-    /// Opens http and https URLs only.
+    /// Opens http and https URLs only, and none on a desktop.
     void openUrl(const std::string& url);
     /// Hands a new app version to the store's updater, which calls `goOn` when the boot may continue. Without such an
     /// updater the boot continues at once, unless the update is forced: then an alert ends the app.

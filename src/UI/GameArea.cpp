@@ -1,14 +1,11 @@
 #include "UI/GameArea.h"
 
+#include <algorithm>
+
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Director.h"
 
 namespace game {
-namespace {
-
-constexpr Vec2 kSideBackgroundCentre{360, 480};
-
-}  // namespace
 
 Node& addOnLayer(Node& parent, Node& child, int layer) {
     return parent.addChild(child.setZOrder(layer).setTag(layer).shared_from_this());
@@ -25,7 +22,9 @@ void GameArea::show(Node& root, int layer) const {
 void GameArea::addSideBackground() const {
     if (globalOrigin().x <= 0) return;
     Node& scene = director().scene();
-    addOnLayer(scene, scene.add<Image>("res/ipad_img_02.jpg").setPosition(kSideBackgroundCentre), layer::kBackground);
+    Node& wall = scene.add<Image>("res/ipad_img_02.jpg").setPosition(director().windowSize().centre());
+    wall.setScale(std::max(1.0, director().windowSize().width / wall.size().width));
+    addOnLayer(scene, wall, layer::kBackground);
 }
 
 Node& GameArea::addGameRoot() {

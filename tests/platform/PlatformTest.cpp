@@ -216,7 +216,6 @@ TEST_F(PlatformTest, EachDeviceHasItsOwnCallForms) {
         get<TalkingData>().setLevel(35);
     }
     EXPECT_EQ(takeNotes(), (Notes{"desktop", "android", "ios"}));
-    EXPECT_EQ(bridge.openedUrls, Notes{"https://u"});
     EXPECT_EQ(takeCalls(), (Notes{"AppUtils.getClipText() ()S", R"(AppUtils.openUrl("https://u") (S)V)",
                                   "TalkingData.setLevel(35) (I)V", "MyPlatform.getClipText{}",
                                   R"(MyPlatformBase.openUrl{url: "https://u"})", "TalkingDataLog.setLevel{1: 35}"}));

@@ -16,7 +16,6 @@ public:
     std::optional<std::string> callIos(const std::string& className, const std::string& method,
                                        const engine::NativeDictionary& arguments) override;
     std::string clipboardText() override { return clipboard; }
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
 
     /// Becomes an Android phone with the store edition.
     void becomeAndroid();
@@ -32,7 +31,6 @@ public:
 
     /// Like `Store.pay("a", 2, callback) (Ljava/lang/String;II)V` for Android and `Store.pay{url: "a"}` for iOS.
     std::vector<std::string> calls;
-    std::vector<std::string> openedUrls;
 
 private:
     struct Waiting {

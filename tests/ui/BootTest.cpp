@@ -176,6 +176,15 @@ TEST_F(BootTest, TheConfigurationIsAskedForUntilItCanBeRead) {
     EXPECT_EQ(get<Platform>().getPlatform().payurl, "https://pay.test");
 }
 
+TEST_F(BootTest, TheUpdateIsStillOfferedAfterTheBackKey) {
+    server.onRaw("serverlist", R"({"currentVersion":"3.0.11"})");
+    reachLoginScreen();
+    back();
+    EXPECT_EQ(alert(), "Hinweis: Bist Du sicher, dass Du das Spiel beenden willst?");
+    tap("btn_cancel");
+    EXPECT_EQ(alert(), "Update-Warnung: Neue Version 3.0.11 ist verfügbar, antippen zum Updaten.");
+}
+
 TEST_F(BootTest, ANewAppVersionWaitsForTheStoresUpdater) {
     bridge.becomeAndroid();
     server.onRaw("serverlist", R"({"currentVersion":"3.0.10","newVersion":{"url":"https://store.test","force":1}})");
@@ -216,8 +225,9 @@ TEST_F(FailureNoticeTest, EachEnvelopeHasItsAlert) {
 
     sendAnsweredBy(R"([3,"Neue Version","https://store.test"])");
     EXPECT_EQ(alert(), "Game Update: Neue Version");
+    bridge.becomeAndroid();
     tap("btn_yes");
-    EXPECT_EQ(bridge.openedUrls, Texts{"https://store.test"});
+    EXPECT_EQ(bridge.calls, Texts{R"(AppUtils.openUrl("https://store.test") (Ljava/lang/String;)V)"});
 
     sendAnsweredBy(R"([2,"Zu alt"])");
     EXPECT_EQ(alert(), "Game Update: Zu alt");

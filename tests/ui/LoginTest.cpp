@@ -5,6 +5,7 @@
 #include "Net/Config.h"
 #include "Net/DownloadFolder.h"
 #include "Platform/Platform.h"
+#include "engine/scene/Input.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/HeadlessClient.h"
@@ -173,7 +174,9 @@ TEST_F(LoginTest, OnlyAnAcceptedAccountIsRemembered) {
     EXPECT_EQ(storage.get("login_name"), "");
 
     server.on("loginAccount", R"([1,10500,"key"])");
-    tap("btn_login");
+    tap("txt_password");
+    app().director().input().key(engine::Key::Enter);
+    settle();
     EXPECT_EQ(toasts(), Texts{"Erfolgreich angemeldet"});
     EXPECT_EQ(storage.get("login_password").find("geheim"), std::string::npos);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "UI/DialogManager.h"
+#include "UI/Lifecycle.h"
 #include "UI/ScreenManager.h"
 #include "base/ErrorTrap.h"
 #include "engine/layout/Layouts.h"
@@ -39,6 +40,7 @@ HeadlessClient::HeadlessClient(const Surroundings& around)
 void HeadlessClient::frame(double seconds) {
     beforeFrame_();
     clock_.advance(seconds);
+    if (app().get<Lifecycle>().wish() == Lifecycle::Wish::Restart) errorsBeforeRestart_ = errors();
     runner_.update();
 }
 
@@ -93,7 +95,9 @@ std::vector<std::string> HeadlessClient::dialogs() {
 }
 
 std::vector<std::string> HeadlessClient::errors() {
-    return app().get<ErrorTrap>().errors();
+    std::vector<std::string> all = errorsBeforeRestart_;
+    std::ranges::copy(app().get<ErrorTrap>().errors(), std::back_inserter(all));
+    return all;
 }
 
 std::vector<std::string> HeadlessClient::missingFiles() const {

@@ -63,6 +63,7 @@ private:
     engine::Resources resources_;
     engine::Offscreen canvas_;
     AppRunner runner_;
+    std::vector<std::string> errorsBeforeRestart_;
 };
 
 }  // namespace game

@@ -129,7 +129,7 @@ void UICommon::setItemImg(const ConfigData& tables, Image& slot, Int itemid, Int
     const ItemRow& item = tables.cfg_item.orBlank(itemid);
     const bool isRune = item.type == kItemTypeRune;
     clearEquipDecorations(slot);
-    slot.setImage(qualityFrame(isRune ? std::min(runeGrade(itemid), kQualityOrange) : quality));
+    slot.setImage(qualityFrame(isRune ? runeGrade(itemid) : quality));
     setIcon(slot, itemIcon(tables, itemid));
     setGlow(slot, kRuneGlowTag, kArtifactGlow, isRune && runeGrade(itemid) >= kGlowingRuneGrade);
     setCaption(slot, kCount, itemid != 0 && count > 0 ? numbered("x", count) : "");

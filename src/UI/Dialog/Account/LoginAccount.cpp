@@ -11,6 +11,9 @@ void LoginAccount::create() {
     load("res/ui/login-account.json");
     closeOnTap({"btn_close"});
     onTap("btn_login", [this] { logIn(); });
+    ui.field("txt_password").setEventHandler([this](TextField::Event event) {
+        if (event == TextField::Event::Done) logIn();
+    });
 
     const std::string name = get<StoredAccount>().name();
     const std::string password = get<StoredAccount>().password();
