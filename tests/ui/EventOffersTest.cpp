@@ -133,6 +133,29 @@ TEST_F(EventOffers, PackShopsRefuseByTheirOwnGates) {
     EXPECT_TRUE(shown("lbl_state2"));
 }
 
+TEST_F(EventOffers, TheNextCharacterInheritsNoPurchaseClaimOrSpin) {
+    show(10040, "getAct40Info", R"([1,{"v1":0,"v2":1,"v3":0}])");
+    show(10038, "getAct38Info", R"([1,{"v1":1},218])");
+    show(10049, "getAct49Info", R"([1,{"n1":70}])");
+    show(10042, "getAct32Info", "[1,[],{}]");
+    grants("getAct32Reward", "7,$,[],{}");
+    tap("btn_go");
+    back();
+    tap("btn_yes");
+
+    enterGame();
+    wait(3);
+    EXPECT_EQ(user().ucoin, 1'000'000);
+    show(10049, "getAct49Info", kRefusal);
+    tap("btn_buy1");
+    EXPECT_EQ(alert(), "");
+    show(10038, "getAct38Info", "[1,{},218]");
+    EXPECT_TRUE(shown("list_reward/#1/btn_reward"));
+    show(10040, "getAct40Info", R"([1,{"v1":0,"v2":0,"v3":0}])");
+    tap("btn_buy4");
+    EXPECT_EQ(alert(), "Kauf bestätigen: Kostet 1188 Edelsteine, fortfahren?");
+}
+
 TEST_F(EventOffers, TapsBeforeTheFirstStateAreIgnored) {
     for (const auto& [said, info, button] : {std::tuple{10049, "getAct49Info", "btn_buy1"},
                                              {10046, "getAct46Info", "btn_refresh"},
@@ -187,6 +210,7 @@ TEST_F(EventOffers, ExchangesTestOnlyWhatTheirTextsName) {
     EXPECT_EQ(toastsOf({"btn_gift_50", "btn_gift", "btn_gift_15", "btn_gift"}),
               (Texts{"Mehr Eier Erforderlich!", "Kein Pack zu beanspruchen!", kGoldToast, kGoldToast}));
     EXPECT_EQ(server.sent("getAct29Reward"), (Texts{"[15]", "[0]"}));
+    EXPECT_EQ(text("pnl_now"), "Geöffnete Eier: 10Du erhälst: 1Weihnachtspaket(e).");
 
     show(10036, "getAct36Info", R"([1,{"v8":11},"Zeit"])");
     grants("getAct36Reward");
@@ -255,11 +279,23 @@ TEST_F(EventOffers, FestivalsDrawTheirMeters) {
               (Texts{"Was für gute Brüder.", "Beansprucht", kGoldToast}));
     EXPECT_EQ(text("list_reward/#4/lbl_mesg"), "Gesundes Neues Jahr");
 
+    show(10051, "getAct51Info", R"([1,{"v1":2,"v10":597}])");
+    EXPECT_EQ(static_cast<LoadingBar&>(widget("pbr_grow")).percent(), 100);
     show(10051, "getAct51Info", R"([1,{"v1":2,"v10":750},{"timenote":"Zeit"}])");
     EXPECT_EQ(text("lbl_grow"), "Growth Pts600/600");
     grants("getAct51Reward", R"($,{"v1":3,"v10":750})");
     EXPECT_EQ(toastsOf({"btn_get"}), Texts{"You got: Gold*5"});
     EXPECT_TRUE(shown("lbl_done"));
+}
+
+TEST_F(EventOffers, ACollectionTakesAnOddStatusForASuccessOnlyInAClaim) {
+    show(10006, "getChihuoInfo", R"([1,[0,0,4,0,0],"Zeit"])");
+    server.on("getChihuoInfo", "[2,[9,9,9,9,9]]");
+    server.on("getChihuoComb", "[2," + kGold + "]");
+    EXPECT_EQ(toastsOf({"btn_change2"}), Texts{kGoldToast});
+    EXPECT_EQ(server.sent("getChihuoComb"), Texts{"[2]"});
+    EXPECT_EQ(server.sent("getChihuoInfo").size(), 2);
+    EXPECT_EQ((Texts{text("lbl_chihuo1"), text("lbl_chihuo3"), text("lbl_chihuo8")}), (Texts{"0/1", "4/1", "4/1"}));
 }
 
 TEST_F(EventOffers, ThePopupFollowsTheModeOfItsParent) {

@@ -92,7 +92,9 @@ void InfluenceUI::drawMap() const {
 }
 
 void InfluenceUI::drawDuel() const {
-    const std::vector<FighterCard> attackers = attackerCards(clashInfo);
+    std::vector<FighterCard> attackers = attackerCards(clashInfo);
+    // The fighter list counts those without a league among the monster's attackers; the duel leaves them out.
+    std::erase_if(attackers, [this](const FighterCard& fighter) { return fighter.gid == clashInfo.map.gid; });
     const std::vector<FighterCard> defenders = defenderCards(clashInfo);
     drawCorner({"img_attack", "img_fightA", "lb_attack", "lb_fightA"}, attackers);
     drawCorner({"img_defend", "img_fightD", "lb_defend", "lb_fightD"}, defenders);

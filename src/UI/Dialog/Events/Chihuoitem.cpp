@@ -54,8 +54,8 @@ const Mode& modeOf(Int said) {
 
 }  // namespace
 
-bool claimAccepted(const Payload& reply) {
-    return reply.at(1).whole() != 0 && !reply.at(2).isText();
+bool isRefusal(const Payload& reply) {
+    return reply.at(1).whole() == 0 || reply.at(2).isText();
 }
 
 void showCollected(Label& label, Int count, Int needed) {
@@ -83,12 +83,12 @@ void Chihuoitem::onShow(Int slot, EventDialog& parent) {
 void Chihuoitem::claim() {
     const Int said = parent_->said();
     const auto onReply = [this, said, parent = parent_](const Payload& reply) {
-        if (claimAccepted(reply)) {
-            get<BagUI>().addItemArr(reply.at(2).records<ItemStack>());
-            if (said == kPuzzleEvent) parent->onShow();
-        } else {
+        if (isRefusal(reply)) {
             toast(reply.at(2).text());
             if (said == kPuzzleEvent && parent == parent_) close();
+        } else {
+            get<BagUI>().addItemArr(reply.at(2).records<ItemStack>());
+            if (said == kPuzzleEvent) parent->onShow();
         }
     };
     sendCommand(modeOf(said).command, onReply, {said == kPumpkinEvent ? kPumpkinExchangeBase - kind_ : kind_});

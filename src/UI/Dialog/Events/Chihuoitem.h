@@ -21,8 +21,8 @@ private:
     Int kind_ = 0;
 };
 
-/// For these events any status but 0 is a success, unless a message stands where the rewards belong.
-bool claimAccepted(const Payload& reply);
+/// These events refuse with status 0, or with a message where the counts or rewards belong.
+bool isRefusal(const Payload& reply);
 /// "3/10", green once the count suffices and red before.
 void showCollected(Label& label, Int count, Int needed);
 

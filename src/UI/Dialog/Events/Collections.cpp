@@ -21,6 +21,7 @@ public:
 
 private:
     void wire() override;
+    void draw(const Payload& reply) const;
     void combine(Int combination);
 };
 
@@ -34,18 +35,23 @@ void Collection::wire() {
 }
 
 void Collection::onShow() {
-    askState(rules.infoCommand, [this](const Payload& reply) {
-        showTime(reply.at(3), "Label_209");
-        for (Int slot = 1; slot <= kSlotCount; ++slot) {
-            const Int kind = (slot - 1) % kCollectedKinds + 1;
-            showCollected(ui.label(numbered("lbl_chihuo", slot)), reply.at(2).at(kind).whole(), 1);
-        }
+    sendCommand(rules.infoCommand, [this](const Payload& reply) {
+        if (isRefusal(reply)) return toast(reply.at(2).text());
+        if (succeeded(reply)) draw(reply);
     });
+}
+
+void Collection::draw(const Payload& reply) const {
+    showTime(reply.at(3), "Label_209");
+    for (Int slot = 1; slot <= kSlotCount; ++slot) {
+        const Int kind = (slot - 1) % kCollectedKinds + 1;
+        showCollected(ui.label(numbered("lbl_chihuo", slot)), reply.at(2).at(kind).whole(), 1);
+    }
 }
 
 void Collection::combine(Int combination) {
     const auto onReply = [this](const Payload& reply) {
-        if (!claimAccepted(reply)) return toast(reply.at(2).text());
+        if (isRefusal(reply)) return toast(reply.at(2).text());
         grantByBag(reply.at(2));
         onShow();
     };

@@ -1,6 +1,6 @@
 #include "Model/EventOffers.h"
-#include "UI/Common/Widgets.h"
 #include "UI/Dialog/Events/EventDialog.h"
+#include "UI/Dialog/Events/EventWidgets.h"
 
 namespace game {
 namespace {
@@ -54,11 +54,11 @@ void Activity29::refreshGift(const Value& record) {
     eggs_ = record["v1"].whole();
     opened_ = record["v2"].whole();
     ui.label("lb_egg").setText(fmt::format("Eier geöffnet: {}", eggs_));
-    showCentredText(
-        ui["pnl_now"],
-        {RTE("Geöffnete Eier: ", kFontSize, White), RTE(fmt::format("{} ", opened_), kFontSize, Gold),
-         RTE("Du erhälst: ", kFontSize, White), RTE(fmt::format("{} ", opened_ / kEggsPerPack), kFontSize, Green),
-         RTE("Weihnachtspaket(e).", kFontSize, White)});
+    const TextRuns packs{RTE("Geöffnete Eier: ", kFontSize, White), RTE(std::to_string(opened_), kFontSize, Gold),
+                         RTE("Du erhälst: ", kFontSize, White),
+                         RTE(std::to_string(opened_ / kEggsPerPack), kFontSize, Green),
+                         RTE("Weihnachtspaket(e).", kFontSize, White)};
+    showRunsApart(ui["pnl_now"], packs).setAlign(engine::Align::Centre);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void Activity51::getGift() {
 void Activity51::refreshInfo(const Value& record) const {
     const Int state = record["v1"].whole();
     const Int points = std::clamp(record["v10"].whole(), Int{0}, kFullGrowth);
-    const Int percent = points * kFullBar / kFullGrowth;
+    const Int percent = toint(static_cast<double>(points * kFullBar) / kFullGrowth);
     ui.label("lbl_grow").setText(fmt::format("Growth Pts{}/{}", points, kFullGrowth));
     ui.bar("pbr_grow").setPercent(static_cast<double>(percent));
     showRank(state);
