@@ -39,6 +39,7 @@ TOUR(PackShops, "ActLevel_1", "Activity11", "Activity33", "Activity35", "Activit
         tap(tab);
         tap("btn_buy");
         tap("btn_yes");
+        wait(1);
         look(tab);
     }
     expectHoldingsMatchLedger();
@@ -59,6 +60,9 @@ TOUR(TokenExchanges, "Activity2", "Activity6", "Activity8", "Activity15", "Activ
     look("dish");
     tap("btn_one");
     use(*this, 10008, {"btn_change3"});
+    tap("btn_chihuo3");
+    look("puzzle");
+    tap("btn_close1_1");
     use(*this, 10015, {"btn_change1", "btn_change4"});
     tap("btn_nangua2");
     tap("btn_one_1");
