@@ -26,7 +26,7 @@ struct Keys {
 };
 constexpr std::array kKeys{Keys{"width", "left", "right", "x"}, Keys{"height", "top", "bottom", "y"}};
 
-/// A widget with the wishes of its spec about where it stands.
+/// A widget with the layout's wishes about where it stands.
 struct Item {
     NodePtr node;
     KnownLengths before;
@@ -47,7 +47,7 @@ struct Item {
     double margins(std::size_t axis) const { return before[axis].value_or(0) + after[axis].value_or(0); }
     double extent(std::size_t axis) const { return length(axis) + margins(axis); }
 
-    /// Held to an edge of the cell, or centred in it, unless the spec gives its position.
+    /// Held to an edge of the cell, or centred in it, unless the layout gives its position.
     void place(Lengths cellStart, Lengths cell, double parentHeight) const {
         Lengths start{};
         for (const std::size_t axis : {kAcross, kDown}) {
