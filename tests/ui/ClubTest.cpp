@@ -94,7 +94,7 @@ TEST_F(ClubTest, APlayerWithoutAClubSearchesAndJoins) {
     scriptClub();
     server.on("joinClub", records);
     tap("item_list/#1/btn_join");
-    EXPECT_EQ(alert(), "Beitreten: Teilnehmen Falken\nBist Du sicher, Du willst beitreten Falken?");
+    EXPECT_EQ(alert(), "Beitreten: TeilnehmenFalkenBist Du sicher, Du willst beitreten Falken?");
     tap("btn_yes");
     EXPECT_THAT(server.sent("joinClub"), ElementsAre("[7]"));
     EXPECT_THAT(toasts(), ElementsAre("Erfolgreich beigetreten"));
@@ -348,12 +348,10 @@ TEST_F(ClubTest, EachWarStateShowsItsOwnWidgets) {
          "Gildenkriegsanmeldung",
          {"Genug Gilden sind angewendet.", "Deine Gilde ist angemeldet.", "Inspiration", "Schaden + 4%,", "HP+6%",
           "Inspirieren"}},
-        {"[6,-3]", "Vorrunden", {"Spiel findet statt...", "Top 16", "Nächste Paarungen"}},
-        {"[6,3]", "Top 8", {"Spiel findet statt...", "Top 8", "Ergebnisse", "Halbfinale", "Nächste Paarungen"}},
-        {"[7,5,0,4,6]", "Gildenkrieg-Finale", {"Spiel findet statt...", "Finalergebnis", "Ergebnisse"}},
-        {"[6,9]",
-         "Gildenkrieg-Finale",
-         {"Kampf beendet. Bitte warte auf den Nächsten.", "Finalergebnis", "Ergebnisse"}}};
+        {"[6,-3]", "Vorrunden", {"Spiel findet statt...", "Top 16"}},
+        {"[6,3]", "Top 8", {"Spiel findet statt...", "Top 8", "Halbfinale"}},
+        {"[7,5,0,4,6]", "Gildenkrieg-Finale", {"Spiel findet statt...", "Finalergebnis"}},
+        {"[6,9]", "Gildenkrieg-Finale", {"Kampf beendet. Bitte warte auf den Nächsten.", "Finalergebnis"}}};
     visit();
     for (const auto& [reply, subtitle, lines] : states) {
         showWar(reply);

@@ -119,7 +119,7 @@ TEST_F(Leaderboards, EachListHasItsOwnRowsAndIgnoresLateRepliesForAnother) {
     tap("scv_rankList/#2/btn_type");
     EXPECT_EQ(rows("pvp_rank_list"), 0);
     answer("TopClub", fmt::format("[1,{}]", kGuilds));
-    EXPECT_EQ(texts("pvp_rank_list"), Texts{"Wölfe  [ID:12]\nRang: 1 Level: 4\nGildenmeister: Sigrun\n"});
+    EXPECT_EQ(texts("pvp_rank_list"), Texts{"Wölfe  [ID:12]\nRang: 1Level: 4\nGildenmeister: Sigrun\n"});
     tap("btn_close");
 
     tap("scv_rankList/#2/btn_type");

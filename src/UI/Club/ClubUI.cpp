@@ -70,9 +70,7 @@ void ClubUI::joinClub(Int cid, const std::string& name) {
         toast("Erfolgreich beigetreten");
         get<ClubActions>().moveIn(reply);
     };
-    confirm("Beitreten",
-            {plain("Teilnehmen"), plain(" "), club, plain("\n"), plain("Bist Du sicher, Du willst beitreten "), club,
-             plain("?")},
+    confirm("Beitreten", {plain("Teilnehmen"), club, plain("Bist Du sicher, Du willst beitreten "), club, plain("?")},
             [this, cid, joined] { sendCommand("joinClub", onSuccess(joined), {cid}); });
 }
 

@@ -14,7 +14,7 @@ constexpr double kDetailSize = 19;
 TextRuns guildText(const LeaderboardEntry& guild, Int rank) {
     return {RTE(guild.player.cname + "  ", kNameSize, UICommon::White),
             RTE(fmt::format("[ID:{}]\n", guild.cid), kDetailSize, UICommon::White1),
-            RTE(numbered("Rang: ", rank) + " ", kDetailSize, UICommon::Gold),
+            RTE(numbered("Rang: ", rank), kDetailSize, UICommon::Gold),
             RTE(fmt::format("Level: {}\n", guild.clv), kDetailSize, UICommon::White1),
             RTE(fmt::format("Gildenmeister: {}\n", guild.player.uname), kDetailSize, UICommon::Yellow)};
 }
