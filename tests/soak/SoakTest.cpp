@@ -29,15 +29,16 @@ protected:
 
     void TearDown() override {
         if (HasFailure()) std::puts(trail().c_str());
-        if (const char* folder = std::getenv("RUVEL_SHOTS"); folder && HasFailure()) {
-            std::filesystem::create_directories(folder);
-            client().saveScreenshot(fmt::format("{}/soak-{}.png", folder, GetParam()));
-        }
-        for (const std::string& page : pagesSeen) std::printf("visited %s\n", page.c_str());
-        for (const std::string& error : errorsAllowed ? takeErrors() : Texts{}) {
-            std::printf("trapped %s\n", error.substr(0, error.find('\n')).c_str());
-        }
+        const Texts errors = errorsAllowed ? takeErrors() : Texts{};
+        if (const char* folder = std::getenv("RUVEL_SHOTS")) report(folder, errors);
         RandomPlayer::TearDown();
+    }
+
+    void report(const std::string& folder, const Texts& errors) {
+        for (const std::string& page : pagesSeen) std::printf("visited %s\n", page.c_str());
+        for (const std::string& error : errors) std::printf("trapped %s\n", error.substr(0, error.find('\n')).c_str());
+        std::filesystem::create_directories(folder);
+        if (HasFailure()) client().saveScreenshot(fmt::format("{}/soak-{}.png", folder, GetParam()));
     }
 
     /// Waits for the loop's next request, which stays unanswered, so that every booked fight has been credited.
