@@ -49,9 +49,8 @@ void turnGrey(SDL_Surface& surface) {
 }
 
 bool opaque(SDL_Surface& surface) {
-    Uint32 common = 0xFFFFFFFF;
-    for (const Uint32 pixel : pixelsOf(surface)) common &= pixel;
-    return common >> 24 >= 0xFC;
+    // Stretching rounds full opacity down a little.
+    return std::ranges::all_of(pixelsOf(surface), [](Uint32 pixel) { return pixel >> 24 >= 0xFC; });
 }
 
 }  // namespace
@@ -85,7 +84,10 @@ Owned<SDL_Surface> Pictures::render(const Picture& picture, SDL_Point pixels, do
     const auto toX = cuts(0, pixels.x, slice.left * pixelsPerUnit, slice.right * pixelsPerUnit);
     const auto toY = cuts(0, pixels.y, slice.top * pixelsPerUnit, slice.bottom * pixelsPerUnit);
 
-    auto result = blankSurface(pixels.x, pixels.y);
+    scratch_.assign(static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y), 0);
+    auto result = own(SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), pixels.x, pixels.y, 32, pixels.x * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888),
+                      "a surface");
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             stretch(*source, {fromX[x], fromY[y], fromX[x + 1] - fromX[x], fromY[y + 1] - fromY[y]}, *result,
@@ -100,6 +102,7 @@ Owned<SDL_Surface> Pictures::render(const Picture& picture, SDL_Point pixels, do
 void Pictures::forget() {
     files_.reset(kFileCacheBytes);
     sizes_.clear();
+    scratch_ = std::vector<Uint32>();
 }
 
 }  // namespace engine::sdl
