@@ -288,7 +288,9 @@ TEST_F(ChatPlay, TwoPlayersWhoJoinAClubTalkInItsChannelUntilOneLeaves) {
     EXPECT_EQ(texts("club_chat_log"), talk);
     EXPECT_EQ(guest.texts("club_chat_log"), talk);
 
-    for (const char* button : {"btn_main", "btn_union", "btn_member", "btn_leave", "btn_yes"}) guest.tap(button);
+    for (const char* button : {"btn_main", "btn_union", "btn_member", "btn_leave", "btn_yes", "btn_battle"}) {
+        guest.tap(button);
+    }
     say(*this, "Noch da?");
     EXPECT_EQ(texts("club_chat_log").back(), " [Gilde]Veteran：Noch da?");
     EXPECT_EQ(guest.texts("club_chat_log"), talk);

@@ -348,10 +348,12 @@ TEST_F(ClubTest, EachWarStateShowsItsOwnWidgets) {
          "Gildenkriegsanmeldung",
          {"Genug Gilden sind angewendet.", "Deine Gilde ist angemeldet.", "Inspiration", "Schaden + 4%,", "HP+6%",
           "Inspirieren"}},
-        {"[6,-3]", "Vorrunden", {"Spiel findet statt...", "Top 16"}},
-        {"[6,3]", "Top 8", {"Spiel findet statt...", "Top 8", "Halbfinale"}},
-        {"[7,5,0,4,6]", "Gildenkrieg-Finale", {"Spiel findet statt...", "Finalergebnis"}},
-        {"[6,9]", "Gildenkrieg-Finale", {"Kampf beendet. Bitte warte auf den Nächsten.", "Finalergebnis"}}};
+        {"[6,-3]", "Vorrunden", {"Spiel findet statt...", "Top 16", "Nächste Paarungen"}},
+        {"[6,3]", "Top 8", {"Spiel findet statt...", "Top 8", "Ergebnisse", "Halbfinale", "Nächste Paarungen"}},
+        {"[7,5,0,4,6]", "Gildenkrieg-Finale", {"Spiel findet statt...", "Finalergebnis", "Ergebnisse"}},
+        {"[6,9]",
+         "Gildenkrieg-Finale",
+         {"Kampf beendet. Bitte warte auf den Nächsten.", "Finalergebnis", "Ergebnisse"}}};
     visit();
     for (const auto& [reply, subtitle, lines] : states) {
         showWar(reply);
