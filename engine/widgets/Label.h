@@ -32,7 +32,6 @@ protected:
     /// Lays the text out anew and returns the size that it needs.
     virtual Size arrange();
     Label& refresh();
-    bool sized() const { return sized_; }
 
 private:
     TextBlock block_;

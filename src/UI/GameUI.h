@@ -13,8 +13,6 @@ public:
     void doEnterGame();
     /// Logs out without a question; the game goes on until the server has answered.
     void doExitGame();
-    /// From the start of the entry until the logout.
-    bool isRunning() const { return running_; }
     /// The app has come back to the foreground.
     void onActive();
     void onDeactive() const;

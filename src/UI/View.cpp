@@ -76,10 +76,6 @@ LoadingBar& View::bar(std::string_view name) const {
     return require<LoadingBar>(name, "bar");
 }
 
-RichText& View::richText(std::string_view name) const {
-    return require<RichText>(name, "rich text");
-}
-
 TextField& View::field(std::string_view name) const {
     return require<TextField>(name, "text field");
 }

@@ -59,7 +59,6 @@ public:
     Button& button(std::string_view name) const;
     CheckBox& checkBox(std::string_view name) const;
     LoadingBar& bar(std::string_view name) const;
-    RichText& richText(std::string_view name) const;
     TextField& field(std::string_view name) const;
     ScrollView& scroll(std::string_view name) const;
     ListView& list(std::string_view name) const;
