@@ -45,7 +45,7 @@ const PumpkinExchange kPumpkinExchanges[] = {{kPumpkinCosts[0], {{kItemSmallGemB
                                              {{1, 0}, {{kItemGold, 20000}}}};
 
 Value exchangePumpkins(Call& call) {
-    constexpr ItemStack kCandyEntry{0, 12};
+    const ItemStack kCandyEntry{0, 12};
     const PumpkinExchange& exchange = numberedRow(kPumpkinExchanges, call.whole(1));
     kLackeys.pay(call, exchange.lackeysAndChiefs[0]);
     kChiefs.pay(call, exchange.lackeysAndChiefs[1]);

@@ -204,6 +204,19 @@ TEST_F(BattleTest, TheLastQueuedFightIsSentOnceAfterTheRest) {
     EXPECT_EQ(server.sent("pvpFriend"), Texts{});
 }
 
+TEST_F(BattleTest, ADropThatABulkSaleHasAlreadySoldDoesNotEnterTheBag) {
+    setBag("[" + piece(1) + "]");
+    enterBattle();
+    const std::string drops = "[[1," + piece(70) + "],[1," + piece(71, R"({"star":2})") + "]]";
+    answer("pve", Fight{.rewards = "0,0," + drops + ",0,0"}.reply());
+    server.on("sellEquipByStar", "[1,100,0,2]");
+    for (const char* button : {"btn_bag", "btn_sellmul", "btn_star_1"}) tap(button);
+    ASSERT_EQ(server.sent("sellEquipByStar"), Texts{"[1]"});
+    wait(2);
+    EXPECT_FALSE(user().findEquip(1) || user().findEquip(70));
+    EXPECT_TRUE(user().findEquip(71));
+}
+
 TEST_F(BattleTest, AReturnToTheForegroundCreditsEveryBookedFightOnce) {
     enterBattle();
     const auto comeBack = [&] {

@@ -7,6 +7,7 @@
 #include "Model/SmelterState.h"
 #include "Model/User.h"
 #include "UI/Bag/BagUI.h"
+#include "UI/Battle/BattleLoop.h"
 #include "UI/Equip/EquipUI.h"
 #include "UI/GameUI.h"
 #include "UI/MainBtn.h"
@@ -186,8 +187,11 @@ void BagUI::doDoSellMulti(Int star) {
         toast(fmt::format("Verkauft{}Erhalten{}Gold{}", reply.at(4).whole(), gold,
                           essence > 0 ? fmt::format(" {} Essenz", essence) : ""));
         addItemArr({{kItemGold, gold}, {kItemEssence, essence}}, false);
-        std::erase_if(user().userEquips,
-                      [star](const auto& entry) { return entry.second.star == star && isSoldInBulk(entry.second); });
+        const auto isSold = [star](const auto& entry) {
+            return entry.second.star == star && isSoldInBulk(entry.second);
+        };
+        const auto soldFromBag = static_cast<Int>(std::erase_if(user().userEquips, isSold));
+        if (reply.at(4).whole() > soldFromBag) get<BattleLoop>().onBulkSale(star);
         get<MainBtn>().checkMaxBag();
         refreshUI();
     };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Model/BagRules.h"
 #include "Model/BattleLines.h"
+#include "UI/Bag/BagUI.h"
 #include "UI/Battle/BattleOffline.h"
 #include "UI/Battle/BattleStatistics.h"
 #include "UI/Battle/BattleUI.h"
@@ -147,6 +149,7 @@ void BattleLoop::readRecord(const FightRecord& record, const FightRequest& reque
     if (!record.isReport()) {
         request_ = request;
         record_ = record;
+        soldDrops_.clear();
         playback_.emplace(context(), record);
         state_ = State::Playing;
     }
@@ -174,6 +177,14 @@ void BattleLoop::playTick() {
 void BattleLoop::finishFight() {
     playback_.reset();
     get<FightFinish>().finish(record_, request_.target);
+    for (const Int eid : soldDrops_) get<BagUI>().removeEquipFromBag(eid);
+}
+
+void BattleLoop::onBulkSale(Int star) {
+    if (!isPlaying()) return;
+    for (const EquipDrop& drop : record_.log.spoils.drops) {
+        if (drop.kept && drop.kept->star == star && isSoldInBulk(*drop.kept)) soldDrops_.push_back(drop.kept->eid);
+    }
 }
 
 void BattleLoop::doRestAndFight(Int seconds, const std::string& text) {

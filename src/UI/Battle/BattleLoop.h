@@ -32,6 +32,9 @@ public:
     void resume();
     /// The server has booked such a fight, and the client has not yet credited it.
     bool isPlaying() const { return state_ == State::Playing; }
+    /// The server has sold the plain pieces of that quality, and with them any that the fight under way is yet to
+    /// bring.
+    void onBulkSale(Int star);
 
     /// Shows what comes with a record besides its fight: a report, the statistics.
     void readExtras(const FightRecord& record);
@@ -72,6 +75,7 @@ private:
     FightRequest request_;
     FightRecord record_;
     std::optional<FightPlayback> playback_;
+    std::vector<Int> soldDrops_;
 
     Int waitCount_ = 0;
     Handle<RichText> restLine_;
