@@ -10,7 +10,7 @@ void drawAgainAndAgain(benchmark::State& state, BenchClient& game) {
     for ([[maybe_unused]] auto round : state) game.draw();
 }
 
-/// Copies of the veteran's unworn pieces, artifacts included.
+/// The veteran's bag, filled up with copies of its plain pieces, so that every size shows as many glowing artifacts.
 void enterWithBagOf(BenchClient& game, Int pieces) {
     game.reachLoginScreen();
     game.type("pnl_username", "veteran");
@@ -18,10 +18,12 @@ void enterWithBagOf(BenchClient& game, Int pieces) {
     game.tap("btn_login");
     standin::Character& veteran = game.standin->character("veteran");
     std::vector<EquipRecord> spare;
+    Int count = 0;
     for (const auto& [eid, piece] : veteran.equips) {
-        if (!piece.isEquiped()) spare.push_back(piece);
+        if (!piece.isEquiped()) ++count;
+        if (!piece.isEquiped() && !piece.isAdvEquip()) spare.push_back(piece);
     }
-    for (Int count = std::ssize(spare); count < pieces; ++count) {
+    for (; count < pieces; ++count) {
         EquipRecord copy = spare[static_cast<std::size_t>(count) % spare.size()];
         copy.eid = 1'000'000 + count;
         veteran.equips[copy.eid] = copy;

@@ -57,6 +57,8 @@ void SlowestFirstOpeningOfADialog(benchmark::State& state) {
         state.SetIterationTime(times.back().first);
         state.SetLabel(times.back().second);
         state.counters["dialogs"] = static_cast<double>(times.size());
+        state.counters["over_30ms"] =
+            static_cast<double>(std::ranges::count_if(times, [](const auto& time) { return time.first > 0.03; }));
         state.counters["median_ms"] = times[times.size() / 2].first * 1000;
     }
 }

@@ -73,7 +73,7 @@ void addNote(std::vector<float>& track, size_t start, const Voice& voice, double
         }
         double wave = noise;
         for (const auto [ratio, level] : instrument.partials) {
-            if (frequency * ratio < kSampleRate / 2) wave += level * std::sin(kTurn * frequency * ratio * time);
+            if (frequency * ratio < kSampleRate / 2.0) wave += level * std::sin(kTurn * frequency * ratio * time);
         }
         const double swell = std::min(1.0, time / instrument.attackSeconds);
         track[start + index] += voice.gain * wave * swell * std::pow(1 - time / voice.noteSeconds, instrument.decay);
