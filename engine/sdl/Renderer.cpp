@@ -8,7 +8,8 @@ namespace engine::sdl {
 namespace {
 
 /// At one pixel a unit.
-constexpr double kSpriteCacheBytes = 32 << 20;
+constexpr double kSpriteCacheBytes = 28 << 20;
+constexpr double kLineCacheBytes = 6 << 20;
 constexpr double kLargestSprite = 8192;
 constexpr double kFarthestPixel = 1e6;
 
@@ -37,11 +38,14 @@ Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layo
       layoutSize_(layoutSize),
       toPixels_{1, 0, 0, -1, 0, layoutSize.height},
       pictures_(resources),
-      sprites_(static_cast<std::size_t>(kSpriteCacheBytes)) {}
+      sprites_(static_cast<std::size_t>(kSpriteCacheBytes)),
+      lines_(static_cast<std::size_t>(kLineCacheBytes)) {}
 
 void Renderer::forgetImages() {
     pictures_.forget();
-    sprites_.reset(static_cast<std::size_t>(kSpriteCacheBytes * std::max(1.0, pixelsPerUnit() * pixelsPerUnit())));
+    const double pixelsPerSquareUnit = std::max(1.0, pixelsPerUnit() * pixelsPerUnit());
+    sprites_.reset(static_cast<std::size_t>(kSpriteCacheBytes * pixelsPerSquareUnit));
+    lines_.reset(static_cast<std::size_t>(kLineCacheBytes * pixelsPerSquareUnit));
 }
 
 void Renderer::beginFrame() {
@@ -89,21 +93,21 @@ void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint
     const double density = pixelsPerUnit() * zoomOf(paint.transform);
     const auto side = [density](double units) { return rounded(std::clamp(units * density, 1.0, kLargestSprite)); };
     const SDL_Point pixels{side(area.width), side(area.height)};
-    const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey, 'P');
+    const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey);
     const Sprite* known = sprites_.find(key);
-    copy(known ? *known : upload(key, pictures_.render(picture, pixels, density, paint.grey), {}), area, paint, share);
+    copy(known ? *known : upload(sprites_, key, pictures_.render(picture, pixels, density, paint.grey), {}), area,
+         paint, share);
 }
 
 void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
     const Rect longestLine{pen.x, pen.y - style.size, style.size * static_cast<double>(text.size()), 2 * style.size};
     if (paint.transform.bounds(longestLine).intersection(clip_).empty()) return;
     const double density = pixelsPerUnit() * zoomOf(paint.transform);
-    const std::string key =
-        cacheKey(text, density, style.size, style.color, style.bold, style.outline, style.shadow, 'T');
-    const Sprite* sprite = sprites_.find(key);
+    const std::string key = cacheKey(text, density, style.size, style.color, style.bold, style.outline, style.shadow);
+    const Sprite* sprite = lines_.find(key);
     if (!sprite) {
         const Typesetter::Bitmap line = typesetter_.render(text, style, density);
-        sprite = &upload(key, line.surface, line.pen);
+        sprite = &upload(lines_, key, line.surface, line.pen);
     }
     const double unit = 1 / density;
     const Rect area{pen.x - sprite->pen.x * unit, pen.y - (sprite->size.y - sprite->pen.y) * unit,
@@ -111,8 +115,9 @@ void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen,
     copy(*sprite, area, paint, 1);
 }
 
-const Renderer::Sprite& Renderer::upload(const std::string& key, const Owned<SDL_Surface>& surface, SDL_Point pen) {
-    if (!surface) return sprites_.put(key, {}, 0);
+const Renderer::Sprite& Renderer::upload(BoundedCache<Sprite>& cache, const std::string& key,
+                                         const Owned<SDL_Surface>& surface, SDL_Point pen) {
+    if (!surface) return cache.put(key, {}, 0);
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(surface.get(), &blending);
     Sprite sprite{Owned<SDL_Texture>(SDL_CreateTextureFromSurface(renderer_.get(), surface.get())),
@@ -120,7 +125,7 @@ const Renderer::Sprite& Renderer::upload(const std::string& key, const Owned<SDL
                   pen,
                   blending == SDL_BLENDMODE_NONE};
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
-    return sprites_.put(key, std::move(sprite), bytesOf(*surface));
+    return cache.put(key, std::move(sprite), bytesOf(*surface));
 }
 
 void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share) {

@@ -32,7 +32,8 @@ private:
         bool opaque = false;
     };
 
-    const Sprite& upload(const std::string& key, const Owned<SDL_Surface>& surface, SDL_Point pen);
+    const Sprite& upload(BoundedCache<Sprite>& cache, const std::string& key, const Owned<SDL_Surface>& surface,
+                         SDL_Point pen);
     void copy(const Sprite& sprite, Rect area, const Paint& paint, double share);
     SDL_Rect pixelsOf(const Rect& area, const Transform& transform) const;
     double pixelsPerUnit() const { return toPixels_.a; }
@@ -43,7 +44,9 @@ private:
     Rect clip_;
     Pictures pictures_;
     Typesetter typesetter_;
+    // Apart, so that the endless stream of new lines does not push the pictures out.
     BoundedCache<Sprite> sprites_;
+    BoundedCache<Sprite> lines_;
 };
 
 }  // namespace engine::sdl
