@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Clipboard.h"
+
 namespace engine {
 
 enum class DeviceKind { Desktop, Android, IPhone, IPad };
@@ -18,7 +20,8 @@ using NativeArguments = std::vector<NativeArgument>;
 using NativeDictionary = std::map<std::string, NativeArgument>;
 
 /// The way to the app's native classes. A call gives its result ("" when it has none), or nothing when it failed.
-class NativeBridge {
+/// A desktop has no native classes and offers only the clipboard.
+class NativeBridge : public Clipboard {
 public:
     virtual ~NativeBridge() = default;
 
@@ -30,9 +33,6 @@ public:
                                                    const NativeArguments& arguments, const std::string& signature) = 0;
     virtual std::optional<std::string> callIos(const std::string& className, const std::string& method,
                                                const NativeDictionary& arguments) = 0;
-
-    // A desktop has no native classes and offers this instead.
-    virtual std::string clipboardText() = 0;
 };
 
 }  // namespace engine

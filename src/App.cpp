@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
+#include "engine/scene/Input.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ App::App(const Services& services)
     context_.provide<ErrorTrap::Listener>(get<ErrorReporter>());
     context_.provide<PlatformHost>(get<PlatformScreens>());
     director_.setGuard([this](const std::function<void()>& work) { get<ErrorTrap>().run(work); });
+    director_.input().setClipboard(services.bridge);
     director_.guarded([this] { get<Startup>().run(); });
 }
 
@@ -63,6 +65,7 @@ void App::provideServices() {
 void App::update() {
     const double now = services_.clock.steadyTime();
     director_.update(std::min(now - std::exchange(lastUpdate_, now), kLongestStep));
+    director_.input().releaseHiddenField();
     get<Scheduler>().update();
     services_.http.poll();
 }

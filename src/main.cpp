@@ -38,7 +38,8 @@ bool handle(App& app, const engine::WindowEvent& event) {
         case Kind::Release: input.release(event.point); break;
         case Kind::Wheel: input.wheel(event.point, event.notches); break;
         case Kind::Text: input.type(event.text); break;
-        case Kind::Key: input.key(event.key); break;
+        case Kind::Compose: input.compose(event.text); break;
+        case Kind::Key: input.key(event.key, event.modifiers); break;
         case Kind::Back: app.escapeKeyPressed(); break;
         case Kind::Background:
             input.cancel();
@@ -63,6 +64,7 @@ void runFrames(AppRunner& runner, engine::Window& window, const engine::Clock& c
         runner.update();
         App& app = runner.app();
         if (!std::ranges::all_of(events, [&app](const auto& event) { return handle(app, event); })) return;
+        if (app.director().input().takeDroppedComposition()) window.dropComposition();
 
         const auto wantsDrawing = [&] { return app.director().needsDrawing() && !window.minimised(); };
         if (wantsDrawing() && start >= lastDrawing + frame) {

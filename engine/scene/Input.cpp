@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/Clipboard.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
@@ -46,6 +47,7 @@ Node* Input::hitTest(Vec2 point) const {
 
 void Input::press(Vec2 point) {
     cancel();
+    dropComposition();
     down_ = true;
     start_ = last_ = point;
     notifyObservers({Touch::Phase::Began, point});
@@ -114,6 +116,7 @@ void Input::notifyObservers(const Touch& touch) {
 
 void Input::focus(TextField* field) {
     if (field == focused_.get()) return;
+    dropComposition();
     if (const auto previous = std::exchange(focused_, {})) previous->setFocused(false);
     if (!field) return;
     focused_ = *field;
@@ -121,20 +124,44 @@ void Input::focus(TextField* field) {
 }
 
 TextField* Input::focusedField() {
-    if (focused_ && !focused_->shown()) focus(nullptr);
+    if (!focused_ || !focused_->shown()) {
+        dropComposition();
+        focus(nullptr);
+    }
     return focused_.get();
 }
 
 void Input::type(std::string_view text) {
+    composing_ = false;
     if (TextField* field = focusedField()) field->insert(text);
 }
 
-void Input::key(Key key) {
+void Input::compose(std::string_view text) {
+    TextField* field = focusedField();
+    composing_ = field && !text.empty();
+    if (field) field->compose(text);
+}
+
+void Input::dropComposition() {
+    if (!std::exchange(composing_, false)) return;
+    compositionDropped_ = true;
+    if (TextField* field = focused_.get()) field->compose("");
+}
+
+void Input::key(Key key, KeyModifiers modifiers) {
     if (key == Key::Tab) return focusNextField();
     TextField* field = focusedField();
-    if (!field) return;
-    if (key == Key::Backspace) return field->deleteBackward();
-    field->finishLine();
+    // While an input method composes, the keys are its own.
+    if (!field || field->composing()) return;
+    if (key == Key::Copy || key == Key::Cut || key == Key::Paste) return editClipboard(*field, key);
+    field->press(key, modifiers);
+}
+
+void Input::editClipboard(TextField& field, Key key) {
+    if (!clipboard_) return;
+    if (key == Key::Paste) return field.insert(clipboard_->clipboardText());
+    const auto text = key == Key::Cut ? field.cutSelection() : field.copySelection();
+    if (text) clipboard_->setClipboardText(*text);
 }
 
 void Input::focusNextField() {

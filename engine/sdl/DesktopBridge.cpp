@@ -11,4 +11,8 @@ std::string DesktopBridge::clipboardText() {
     return text ? text.get() : "";
 }
 
+void DesktopBridge::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
         return std::nullopt;
     }
     std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
 };
 
 }  // namespace engine

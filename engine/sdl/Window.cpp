@@ -52,19 +52,40 @@ sdl::Owned<SDL_Renderer> openRenderer(SDL_Window* window) {
     return sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "a renderer");
 }
 
-std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& event) {
-    switch (event.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return event.repeat ? std::nullopt : std::optional(WindowEvent{Kind::Back});
-        case SDLK_BACKSPACE: return WindowEvent{.kind = Kind::Key, .key = Key::Backspace};
-        case SDLK_TAB: return WindowEvent{.kind = Kind::Key, .key = Key::Tab};
+std::optional<Key> editingKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_TAB: return Key::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return WindowEvent{.kind = Kind::Key, .key = Key::Enter};
-        default: break;
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return std::nullopt;
     }
-    if (event.keysym.sym != SDLK_v || !(event.keysym.mod & KMOD_CTRL)) return std::nullopt;
-    const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
-    return WindowEvent{.kind = Kind::Text, .text = pasted ? pasted.get() : ""};
+}
+
+std::optional<Key> commandKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_a: return Key::SelectAll;
+        case SDLK_c: return Key::Copy;
+        case SDLK_x: return Key::Cut;
+        case SDLK_v: return Key::Paste;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
+        return event.repeat ? std::nullopt : std::optional(WindowEvent{Kind::Back});
+    const KeyModifiers modifiers{(event.keysym.mod & KMOD_SHIFT) != 0, (event.keysym.mod & KMOD_CTRL) != 0};
+    const std::optional<Key> command = modifiers.control && !modifiers.shift ? commandKey(code) : std::nullopt;
+    const std::optional<Key> key = command ? command : editingKey(code);
+    if (!key) return std::nullopt;
+    return WindowEvent{.kind = Kind::Key, .key = *key, .modifiers = modifiers};
 }
 
 }  // namespace
@@ -84,6 +105,7 @@ public:
             case SDL_MOUSEMOTION: return WindowEvent{Kind::Move, pointAt(event.motion.x, event.motion.y)};
             case SDL_MOUSEWHEEL: return WindowEvent{Kind::Wheel, pointer_, event.wheel.preciseY};
             case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+            case SDL_TEXTEDITING: return WindowEvent{.kind = Kind::Compose, .text = event.edit.text};
             case SDL_KEYDOWN: return keyEvent(event.key);
             case SDL_WINDOWEVENT: return windowEvent(event.window);
             default: return std::nullopt;
@@ -148,6 +170,10 @@ std::vector<WindowEvent> Window::waitForEvents(double seconds) {
         if (auto translated = parts_->translate(event)) events.push_back(std::move(*translated));
     }
     return events;
+}
+
+void Window::dropComposition() {
+    SDL_ClearComposition();
 }
 
 }  // namespace engine

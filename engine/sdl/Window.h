@@ -12,7 +12,7 @@ namespace engine {
 class Resources;
 
 struct WindowEvent {
-    enum class Kind { Press, Move, Release, Wheel, Text, Key, Back, Foreground, Background, Exposed, Quit };
+    enum class Kind { Press, Move, Release, Wheel, Text, Compose, Key, Back, Foreground, Background, Exposed, Quit };
 
     Kind kind;
     /// In window coordinates.
@@ -20,6 +20,7 @@ struct WindowEvent {
     double notches = 0;
     std::string text;
     Key key{};
+    KeyModifiers modifiers;
 };
 
 /// The game's window on a desktop. It can be resized; the layout area is scaled to fit.
@@ -33,6 +34,8 @@ public:
     bool minimised() const;
     /// Sleeps until something happens, at most that long.
     std::vector<WindowEvent> waitForEvents(double seconds);
+    /// Makes the input method forget what it was composing.
+    void dropComposition();
 
 private:
     class Parts;

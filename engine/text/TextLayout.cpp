@@ -24,7 +24,16 @@ bool allowsBreakAfter(char32_t character) {
     return character == ' ' || character == '-' || character >= kFirstIdeograph;
 }
 
+double fontSizeOf(const TextStyle& style) {
+    return std::clamp(style.size, 1.0, kLargestFont);
+}
+
 }  // namespace
+
+double widthOf(Graphics& graphics, char32_t character, const TextStyle& style) {
+    if (character == '\n') return 0;
+    return graphics.advance(character == '\t' ? ' ' : character, style.bold) * fontSizeOf(style);
+}
 
 struct TextLayout::Glyph {
     char32_t character;
@@ -36,10 +45,12 @@ struct TextLayout::Glyph {
 TextLayout::TextLayout(Graphics& graphics, std::span<const TextSpan> spans, double wrapWidth, Align align) {
     const std::vector<Glyph> glyphs = measure(graphics, spans);
     std::vector<double> lineWidthOfFragment;
+    std::vector<double> lineWidths;
     for (std::span<const Glyph> rest = glyphs; !rest.empty();) {
         const std::size_t length = lengthOfLine(rest, wrapWidth);
-        const double width = addLine(rest.first(length), spans);
+        const double width = addLine(rest.first(length), glyphs.size() - rest.size(), spans);
         lineWidthOfFragment.resize(fragments_.size(), width);
+        lineWidths.push_back(width);
         size_.width = std::max(size_.width, width);
         rest = rest.subspan(length);
     }
@@ -47,6 +58,7 @@ TextLayout::TextLayout(Graphics& graphics, std::span<const TextSpan> spans, doub
     for (std::size_t i = 0; i < fragments_.size(); ++i) {
         fragments_[i].pen.x += (room - lineWidthOfFragment[i]) * shareBefore(align);
     }
+    for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i].left = (room - lineWidths[i]) * shareBefore(align);
 }
 
 std::vector<TextLayout::Glyph> TextLayout::measure(Graphics& graphics, std::span<const TextSpan> spans) {
@@ -54,12 +66,10 @@ std::vector<TextLayout::Glyph> TextLayout::measure(Graphics& graphics, std::span
     for (std::size_t index = 0; index < spans.size(); ++index) {
         const TextSpan& span = spans[index];
         if (span.box.width > 0) glyphs.push_back({kBox, index, span.box.width, span.box.height / kLineHeight});
-        const double fontSize = std::clamp(span.style.size, 1.0, kLargestFont);
         for (char32_t character : decodeUtf8(span.text)) {
             if (character == '\t') character = ' ';
             if (character < ' ' && character != '\n') continue;
-            const double advance = character == '\n' ? 0 : graphics.advance(character, span.style.bold) * fontSize;
-            glyphs.push_back({character, index, advance, fontSize});
+            glyphs.push_back({character, index, widthOf(graphics, character, span.style), fontSizeOf(span.style)});
         }
     }
     return glyphs;
@@ -82,10 +92,12 @@ std::size_t TextLayout::lengthOfLine(std::span<const Glyph> glyphs, double wrapW
     return glyphs.size();
 }
 
-double TextLayout::addLine(std::span<const Glyph> line, std::span<const TextSpan> spans) {
+double TextLayout::addLine(std::span<const Glyph> line, std::size_t firstGlyph, std::span<const TextSpan> spans) {
     if (line.size() > 1 && line.back().character == '\n') line = line.first(line.size() - 1);
     const double fontSize = std::ranges::max(line, {}, &Glyph::fontSize).fontSize;
+    const double top = -size_.height;
     size_.height += std::round(fontSize * kLineHeight);
+    lines_.push_back({firstGlyph, 0, top, size_.height + top, fontSize * kDescent - size_.height});
 
     const std::size_t first = fragments_.size();
     double x = 0;

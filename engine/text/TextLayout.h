@@ -22,9 +22,21 @@ struct TextSpan {
     Size box;
 };
 
+/// How far the character moves the pen in that style; "\n" takes no room.
+double widthOf(Graphics& graphics, char32_t character, const TextStyle& style);
+
 /// Spans broken into lines. Coordinates start at the top left corner, so every y is negative.
 class TextLayout {
 public:
+    struct Line {
+        /// Counted in the characters that are laid out: those of the spans without control characters but "\n",
+        /// and one for each box.
+        std::size_t first;
+        double left;
+        double top;
+        double height;
+        double baseline;
+    };
     struct Fragment {
         std::size_t span;
         std::string text;
@@ -43,15 +55,17 @@ public:
     /// Whether a word had to be cut because it is wider than a line.
     bool cutsAWord() const { return cutsAWord_; }
     const std::vector<Fragment>& fragments() const { return fragments_; }
+    const std::vector<Line>& lines() const { return lines_; }
     void draw(Graphics& graphics, Vec2 topLeft, const Paint& paint) const;
 
 private:
     struct Glyph;
     static std::vector<Glyph> measure(Graphics& graphics, std::span<const TextSpan> spans);
     std::size_t lengthOfLine(std::span<const Glyph> glyphs, double wrapWidth);
-    double addLine(std::span<const Glyph> line, std::span<const TextSpan> spans);
+    double addLine(std::span<const Glyph> line, std::size_t firstGlyph, std::span<const TextSpan> spans);
 
     std::vector<Fragment> fragments_;
+    std::vector<Line> lines_;
     Size size_;
     bool cutsAWord_ = false;
 };

@@ -124,6 +124,10 @@ void ClientTest::type(const std::string& path, const std::string& text) {
     client().type(path, text);
 }
 
+void ClientTest::keys(const std::string& names) {
+    client().keys(names);
+}
+
 void ClientTest::back() {
     app().escapeKeyPressed();
     settle();

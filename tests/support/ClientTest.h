@@ -49,6 +49,8 @@ public:
     void settle();
     void tap(const std::string& path);
     void type(const std::string& path, const std::string& text);
+    /// As `drive` names them: "Left Shift+Home Ctrl+C".
+    void keys(const std::string& names);
     void back();
     void foreground();
     /// Answers a held request.

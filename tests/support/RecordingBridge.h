@@ -16,6 +16,7 @@ public:
     std::optional<std::string> callIos(const std::string& className, const std::string& method,
                                        const engine::NativeDictionary& arguments) override;
     std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
 
     /// Becomes an Android phone with the store edition.
     void becomeAndroid();

@@ -191,6 +191,32 @@ TEST_F(LoginTest, OnlyAnAcceptedAccountIsRemembered) {
     EXPECT_EQ(dialogs(), Texts{"LoginAccount"});
 }
 
+TEST_F(LoginTest, TheAccountIsTypedWithTheKeysOfADesktop) {
+    reachLoginScreen();
+    const auto typeHere = [this](const std::string& text) { app().director().input().type(text); };
+    tap("txt_username");
+    typeHere("Jörg");
+    keys("Left Left");
+    typeHere("X");
+    keys("Home");
+    typeHere("A");
+    keys("End");
+    typeHere("Z");
+    keys("Shift+Left");
+    typeHere("Q");
+    keys("Ctrl+A Ctrl+C Tab");
+    EXPECT_EQ(bridge.clipboard, "AJöXrgQ");
+    typeHere("geheimnis");
+    keys("Ctrl+Left Shift+End Ctrl+X Ctrl+C");
+    EXPECT_EQ(bridge.clipboard, "AJöXrgQ");
+
+    server.on("loginAccount", R"([1,10500,"key"])");
+    keys("Enter");
+    settle();
+    EXPECT_EQ(server.sent("loginAccount"), Texts{R"(["local","AJöXrgQ","geheimnis"])"});
+    EXPECT_EQ(toasts(), Texts{"Erfolgreich angemeldet"});
+}
+
 TEST_F(LoginTest, TheChosenCharacterEntersTheGame) {
     server.on("loginAccount", kTwoCharacters);
     server.on("getServerTime", "[1,500,-5]");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "UI/UiModule.h"
+#include "engine/scene/Input.h"
 #include "tools/drive/HeadlessClient.h"
 
 namespace game {
@@ -98,6 +99,9 @@ constexpr std::array kCommands{
     Command{"tap", [](Call& call) { call.client.tap(call.word("PATH")); }},
     Command{"tap-at", tapAt},
     Command{"type", type},
+    Command{"key", [](Call& call) { call.client.keys(call.arguments.rest()); }},
+    Command{"text", [](Call& call) { call.client.app().director().input().type(call.arguments.rest()); }},
+    Command{"compose", [](Call& call) { call.client.app().director().input().compose(call.arguments.rest()); }},
     Command{"tree", [](Call& call) { call.answer.set("tree", visibleChildren(call.client.scene())); }},
     Command{"state", state},
     Command{"open", [](Call& call) { call.client.app().get<UiModule>().showDialog(call.word("NAME")); }},

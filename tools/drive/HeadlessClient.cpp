@@ -1,6 +1,8 @@
 #include "tools/drive/HeadlessClient.h"
 
 #include <algorithm>
+#include <span>
+#include <sstream>
 #include <stdexcept>
 
 #include "UI/DialogManager.h"
@@ -17,6 +19,41 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kNegligibleSeconds = 1e-9;
 constexpr int kDragSteps = 10;
+
+struct KeyName {
+    std::string_view name;
+    engine::Key key;
+};
+
+constexpr KeyName kKeys[] = {
+    {"Backspace", engine::Key::Backspace}, {"Delete", engine::Key::Delete},
+    {"Enter", engine::Key::Enter},         {"Tab", engine::Key::Tab},
+    {"Left", engine::Key::Left},           {"Right", engine::Key::Right},
+    {"Home", engine::Key::Home},           {"End", engine::Key::End},
+};
+constexpr KeyName kCommands[] = {
+    {"A", engine::Key::SelectAll}, {"C", engine::Key::Copy}, {"X", engine::Key::Cut}, {"V", engine::Key::Paste}};
+
+void pressKey(engine::Input& input, std::string_view name) {
+    engine::KeyModifiers modifiers;
+    const auto takes = [&name](std::string_view prefix) {
+        const bool held = name.starts_with(prefix);
+        if (held) name.remove_prefix(prefix.size());
+        return held;
+    };
+    for (bool more = true; more;) {
+        const bool shift = takes("Shift+");
+        const bool control = !shift && takes("Ctrl+");
+        modifiers.shift |= shift;
+        modifiers.control |= control;
+        more = shift || control;
+    }
+    const bool command = modifiers.control && !modifiers.shift && name.size() == 1;
+    const std::span<const KeyName> names = command ? std::span<const KeyName>(kCommands) : kKeys;
+    const auto found = std::ranges::find(names, name, &KeyName::name);
+    if (found == names.end()) throw std::runtime_error("unknown key " + std::string(name));
+    input.key(found->key, modifiers);
+}
 
 TextField* firstField(Node& node) {
     if (auto* field = dynamic_cast<TextField*>(&node)) return field;
@@ -81,8 +118,14 @@ void HeadlessClient::type(const std::string& path, const std::string& text) {
     if (!field) throw std::runtime_error("there is no text field at " + path);
     tap(*field);
     engine::Input& input = app().director().input();
-    for (std::size_t left = field->value().size(); left > 0; --left) input.key(engine::Key::Backspace);
+    input.key(engine::Key::SelectAll);
+    input.key(engine::Key::Delete);
     input.type(text);
+}
+
+void HeadlessClient::keys(const std::string& names) {
+    std::istringstream words(names);
+    for (std::string name; words >> name;) pressKey(app().director().input(), name);
 }
 
 std::string HeadlessClient::screen() {

@@ -46,6 +46,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// Replaces the text of the field at or below the path, through text input.
     void type(const std::string& path, const std::string& text);
+    /// Keys as a desktop names them, joined by blanks: "Left Shift+Home Ctrl+Right Ctrl+C".
+    void keys(const std::string& names);
 
     /// The key of the main screen in front; empty outside a game.
     std::string screen();
