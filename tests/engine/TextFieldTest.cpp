@@ -214,33 +214,45 @@ TEST_F(Fields, ATouchPlacesTheCaretAndSelects) {
 }
 
 TEST_F(Fields, LongTextScrollsWithinTheBox) {
-    TextField& field = showField("");
-    tap("edit");
-    input.type(std::string(60, 'W'));
-    const Rect box = field.windowBox();
-    const auto row = [&] {
-        director.draw();
-        std::vector<Color> pixels;
-        for (int x = 0; x < 640; ++x) pixels.push_back(canvas.pixel(x, static_cast<int>(1136 - box.centre().y)));
-        return pixels;
-    };
-    const auto litOutside = [&](const std::vector<Color>& pixels) {
-        for (int x = 0; x < 640; ++x) {
-            if ((x < box.x || x >= box.right()) && pixels[x] != kBlack) return true;
-        }
-        return false;
-    };
-
-    const std::vector<Color> atEnd = row();
-    EXPECT_FALSE(litOutside(atEnd));
-    input.key(Key::Home);
-    const std::vector<Color> atStart = row();
-    EXPECT_FALSE(litOutside(atStart));
-    EXPECT_NE(atStart, atEnd);
-    input.key(Key::SelectAll);
-    const std::vector<Color> selected = row();
-    EXPECT_TRUE(std::ranges::find(selected, Color{46, 94, 184}) != selected.end());
-    EXPECT_FALSE(litOutside(selected));
+    const std::string lines = R"(, "multiline": true, "height": 120)";
+    for (const auto& [keys, text] : {std::pair{std::string(), std::string(60, 'W')},
+                                     std::pair{lines, std::string("eins\nzwei\ndrei\nvier\nfünf\nsechs\nsieben")}}) {
+        SCOPED_TRACE(text);
+        TextField& field = showField(keys);
+        named("other").setVisible(false);
+        tap("edit");
+        input.type(text);
+        const Rect box = field.windowBox();
+        const auto draw = [&] {
+            director.draw();
+            std::vector<Color> inside;
+            for (int y = 0; y < 1136; ++y) {
+                for (int x = 0; x < 640; ++x) {
+                    const Color pixel = canvas.pixel(x, y);
+                    if (box.contains({x + 0.5, 1136 - y - 0.5})) {
+                        inside.push_back(pixel);
+                    } else if (pixel != kBlack) {
+                        ADD_FAILURE() << "drawn at " << x << ", " << y;
+                        return inside;
+                    }
+                }
+            }
+            return inside;
+        };
+        const std::vector<Color> atEnd = draw();
+        input.key(Key::SelectAll);
+        input.key(Key::Left);
+        const std::vector<Color> atStart = draw();
+        EXPECT_NE(atStart, atEnd);
+        input.key(Key::SelectAll);
+        const std::vector<Color> selected = draw();
+        EXPECT_TRUE(std::ranges::find(selected, Color{46, 94, 184}) != selected.end());
+        input.key(Key::End);
+        input.compose("ö");
+        draw();
+        if (const char* shots = std::getenv("RUVEL_SHOTS"))
+            canvas.savePng(std::string(shots) + (keys.empty() ? "/field.png" : "/field-lines.png"));
+    }
 }
 
 }  // namespace
