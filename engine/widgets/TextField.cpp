@@ -180,13 +180,7 @@ void TextField::finishLine() {
 void TextField::react(const Touch& touch) {
     switch (touch.phase) {
         case Touch::Phase::Began: return touchBegan(touch.point);
-        case Touch::Phase::Moved:
-            if (!lastPress_ || lastPress_->selectsWord) return;
-            dragging_ = dragging_ || (touch.point - lastPress_->point).length() >= Input::kDragDistance;
-            if (!dragging_) return;
-            edited_.moveCaret(positionAt(touch.point), true);
-            arrange();
-            return;
+        case Touch::Phase::Moved: return touchMoved(touch.point);
         case Touch::Phase::Ended: director().input().focus(this); [[fallthrough]];
         case Touch::Phase::Cancelled: dragging_ = false; return;
     }
@@ -207,6 +201,15 @@ void TextField::touchBegan(Vec2 point) {
     }
     lastPress_ = Press{point, now, again};
     dragging_ = false;
+    arrange();
+}
+
+void TextField::touchMoved(Vec2 point) {
+    // A finger that trembles on a tap, or a drag after a double tap, keeps the selection as it is.
+    if (!lastPress_ || lastPress_->selectsWord) return;
+    dragging_ = dragging_ || (point - lastPress_->point).length() >= Input::kDragDistance;
+    if (!dragging_) return;
+    edited_.moveCaret(positionAt(point), true);
     arrange();
 }
 

@@ -51,7 +51,8 @@ public:
     /// What an input method is composing, shown at the caret; empty when it has ended.
     void compose(std::string_view text);
     bool composing() const { return !edited_.composition().empty(); }
-    /// The keys that move the caret, select and delete, and the enter key.
+    /// The keys that move the caret, select and delete, and the enter key. Home and End go to the ends of the caret's
+    /// line.
     void press(Key key, KeyModifiers modifiers);
     /// The selection for the clipboard; nothing when there is none or the field is a password.
     std::optional<std::string> copySelection() const;
@@ -78,6 +79,7 @@ private:
     void deleteAt(Key key);
     void finishLine();
     void touchBegan(Vec2 point);
+    void touchMoved(Vec2 point);
     std::u32string acceptedWithinLimit(std::string_view text) const;
     bool accepts(char32_t character) const;
     void tell(Event event) const;

@@ -187,5 +187,17 @@ TEST_F(Framework, DriveAnswersEveryLine) {
     EXPECT_EQ(alert(), "");
 }
 
+TEST_F(Framework, DriveTypesAtTheCaretAndPressesKeys) {
+    const auto answerTo = [this](const std::string& line) { return answerCommand(client(), line).dump(); };
+    const std::string ok = R"({"ok":true})";
+    for (const char* line : {"open CDkey", "type edit_code Jörg", "key Left Left", "text X", "compose ü", "key Home",
+                             "compose", "key Shift+Home Ctrl+C End"}) {
+        EXPECT_EQ(answerTo(line), ok) << line;
+    }
+    EXPECT_EQ(answerTo("key Ctrl+Q"), R"({"ok":false,"error":"unknown key Ctrl+Q"})");
+    EXPECT_EQ(text("edit_code"), "JöXrg");
+    EXPECT_EQ(bridge.clipboard, "JöX");
+}
+
 }  // namespace
 }  // namespace game

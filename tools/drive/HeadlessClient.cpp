@@ -34,7 +34,8 @@ constexpr KeyName kKeys[] = {
 constexpr KeyName kCommands[] = {
     {"A", engine::Key::SelectAll}, {"C", engine::Key::Copy}, {"X", engine::Key::Cut}, {"V", engine::Key::Paste}};
 
-void pressKey(engine::Input& input, std::string_view name) {
+void pressKey(engine::Input& input, const std::string_view written) {
+    std::string_view name = written;
     engine::KeyModifiers modifiers;
     const auto takes = [&name](std::string_view prefix) {
         const bool held = name.starts_with(prefix);
@@ -51,7 +52,7 @@ void pressKey(engine::Input& input, std::string_view name) {
     const bool command = modifiers.control && !modifiers.shift && name.size() == 1;
     const std::span<const KeyName> names = command ? std::span<const KeyName>(kCommands) : kKeys;
     const auto found = std::ranges::find(names, name, &KeyName::name);
-    if (found == names.end()) throw std::runtime_error("unknown key " + std::string(name));
+    if (found == names.end()) throw std::runtime_error("unknown key " + std::string(written));
     input.key(found->key, modifiers);
 }
 
