@@ -52,8 +52,11 @@ TEST_F(ResourceUpdaterTest, UpdatesBuildOnEachOther) {
     EXPECT_EQ(http.oldest().url, "http://files/version");
     http.reply("3.0.11\r\n");
     EXPECT_EQ(http.oldest().url, "http://files/zip");
+    const std::size_t half = first.size() / 2;
+    EXPECT_TRUE(http.oldest().sink(first.substr(0, half)));
     http.oldest().progress(0.426);
-    http.reply(first);
+    EXPECT_TRUE(folder.has("data/download.zip.part"));
+    http.reply(first.substr(half));
     EXPECT_EQ(takeNotes(), (Notes{"42%", "success"}));
     expectInstalled("3.0.11", "first");
 
@@ -110,8 +113,27 @@ TEST_F(ResourceUpdaterTest, ReportsABrokenDownloadAndAnUnreadableVersionFile) {
     http.fail();
     start(sha256Of(first));
     http.reply("<h1>Please log in</h1>");
-    EXPECT_EQ(takeNotes(), (Notes{"failure 1", "failure 1", "failure 2"}));
+    start(sha256Of(first));
+    http.reply(std::string(2000, ' ') + "3.0.11");
+    EXPECT_EQ(takeNotes(), (Notes{"failure 1", "failure 1", "failure 2", "failure 2"}));
     expectInstalled("3.0.10", "shipped");
+}
+
+TEST_F(ResourceUpdaterTest, AnAbandonedDownloadStopsAndLeavesNoPackage) {
+    start(sha256Of(first));
+    http.reply("3.0.11");
+    const engine::Http::Sink abandoned = http.oldest().sink;
+    EXPECT_TRUE(abandoned("PK"));
+    start(sha256Of(first));
+    EXPECT_FALSE(abandoned("PK"));
+    EXPECT_FALSE(folder.has("data/download.zip.part"));
+    http.fail();
+    EXPECT_EQ(takeNotes(), Notes{});
+
+    http.reply("3.0.11");
+    http.reply(first);
+    EXPECT_EQ(takeNotes(), Notes{"success"});
+    expectInstalled("3.0.11", "first");
 }
 
 TEST_F(ResourceUpdaterTest, ANewAppVersionDropsUpdatesAndTheSamePackageIsFetchedAgain) {
@@ -130,8 +152,9 @@ TEST_F(ResourceUpdaterTest, ANewAppVersionDropsUpdatesAndTheSamePackageIsFetched
     expectInstalled("3.0.11", "first");
 }
 
-TEST_F(ResourceUpdaterTest, StartUpUndoesAnUpdateThatWasInterruptedWhileMovingIn) {
+TEST_F(ResourceUpdaterTest, StartUpUndoesAnUpdateThatWasInterrupted) {
     update("3.0.11", first);
+    folder.write("data/download.zip.part", "PK");
     folder.write("data/download.new/res/a.txt", "half");
     fs::rename(downloads.path(), downloads.path() + ".old");
     startUp();
