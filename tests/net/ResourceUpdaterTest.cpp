@@ -1,9 +1,7 @@
 #include <filesystem>
 
 #include "Net/Config.h"
-#include "Net/DownloadFolder.h"
-#include "Net/ResourceUpdater.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/UpdateFixture.h"
 #include "tests/support/ZipPackage.h"
 
 namespace game {
@@ -11,39 +9,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ResourceUpdaterTest : public RuntimeFixture {
+class ResourceUpdaterTest : public UpdateFixture {
 protected:
-    ResourceUpdaterTest() {
-        folder.write("shipped/res/a.txt", "shipped");
-        startUp();
-    }
-
-    void startUp() {
-        downloads.putFirst();
-        downloads.matchInstalledVersion();
-    }
-    void start(const std::string& digest) {
-        get<ResourceUpdater>().start(
-            {.updateVersion = "http://files/version", .updateZip = "http://files/zip", .updateSha256 = digest},
-            {.onProgress = [this](Int percent) { note(std::to_string(percent) + "%"); },
-             .onSuccess = noting("success"),
-             .onNoNewVersion = noting("no new version"),
-             .onFailure = [this](const UpdateFailure& failure) { note("failure " + std::to_string(failure.code())); }});
-    }
-    Notes update(const std::string& version, const std::string& package, std::optional<std::string> digest = {}) {
-        start(digest.value_or(sha256Of(package)));
-        http.reply(version);
-        http.reply(package);
-        return takeNotes();
-    }
     void expectInstalled(const std::string& version, const std::string& content) {
         EXPECT_EQ(get<Config>().getCurVersion(), version);
         EXPECT_EQ(storage.get("downloadedVersion"), version);
         EXPECT_EQ(resources.read("res/a.txt"), content);
-        EXPECT_EQ(std::distance(fs::directory_iterator(settings.dataFolder), {}), 1) << "something was left behind";
+        EXPECT_TRUE(leftNothingBehind());
     }
 
-    DownloadFolder& downloads = get<DownloadFolder>();
     const std::string first = zipOf({{"res/", ""}, {"res/a.txt", "first"}});
 };
 
