@@ -2,6 +2,7 @@
 
 #include "Net/DownloadFolder.h"
 #include "Platform/Platform.h"
+#include "Platform/StoredAccount.h"
 #include "UI/AutoUpdate.h"
 #include "UI/GameArea.h"
 #include "engine/scene/Director.h"
@@ -17,6 +18,7 @@ constexpr double kLogoFade = 0.2;
 void Startup::run() {
     get<DownloadFolder>().putFirst();
     get<DownloadFolder>().matchInstalledVersion();
+    get<StoredAccount>().moveKeyToSecretStore();
     get<GameArea>().addSideBackground();
     after(0, [this] {
         if (get<Platform>().start()) showIconThenStartAutoUpdate();
