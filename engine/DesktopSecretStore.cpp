@@ -56,6 +56,9 @@ public:
 
     ~Connection() {
         if (service_) g_object_unref(service_);
+        // The bus hands back what the proxy's subscriptions held on this context.
+        while (g_main_context_iteration(context_, FALSE)) {
+        }
         g_main_context_unref(context_);
     }
 
