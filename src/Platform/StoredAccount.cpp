@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/DataFolder.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "engine/Files.h"
@@ -111,7 +112,8 @@ void StoredAccount::moveKeyToSecretStore() {
 std::optional<StoredAccount::Key> StoredAccount::findKey() const {
     if (std::optional<Bytes> key = keyOfBytes(engine::readFile(keyFile()))) return key;
     engine::SecretStore& secrets = get<engine::SecretStore>();
-    return secrets.runs() ? keyOfHex(secrets.find(keyName())) : std::nullopt;
+    if (std::optional<Bytes> key = secrets.runs() ? keyOfHex(secrets.find(keyName())) : std::nullopt) return key;
+    return keyForThisRun_;
 }
 
 StoredAccount::Key StoredAccount::findOrMakeKey() {
@@ -120,8 +122,10 @@ StoredAccount::Key StoredAccount::findOrMakeKey() {
     crypto_secretbox_keygen(key.data());
     if (engine::SecretStore& secrets = get<engine::SecretStore>(); secrets.runs()) {
         if (!secrets.keep(keyName(), hexOf(key))) throw std::runtime_error("the secret store refuses the key");
-    } else {
+    } else if (get<DataFolder>().writable()) {
         engine::writeFileAtomically(keyFile(), std::string(key.begin(), key.end()));
+    } else {
+        keyForThisRun_ = key;
     }
     return key;
 }

@@ -10,7 +10,7 @@ namespace game {
 
 /// The name and password of the last desktop login. The password is sealed with a key of this installation. The
 /// desktop's secret store keeps that key where one runs; elsewhere it lies in the data folder, readable by its owner
-/// only.
+/// only, and when that folder cannot be written it lasts for this run, as the settings do.
 class StoredAccount : public Module {
 public:
     using Module::Module;
@@ -33,6 +33,8 @@ private:
     std::string keyFile() const;
     /// The key's name in the secret store, one for each data folder.
     std::string keyName() const;
+
+    std::optional<Key> keyForThisRun_;
 };
 
 }  // namespace game
