@@ -149,21 +149,21 @@ bool DesktopSecretStore::hasSessionBus() {
 }
 
 DesktopSecretStore::DesktopSecretStore(std::string application)
-    : application_(std::move(application)), gone_(!hasSessionBus()) {}
+    : application_(std::move(application)), absent_(!hasSessionBus()) {}
 
-DesktopSecretStore::DesktopSecretStore() : gone_(true) {}
+DesktopSecretStore::DesktopSecretStore() : absent_(true) {}
 
 DesktopSecretStore::~DesktopSecretStore() = default;
 
 bool DesktopSecretStore::runs() {
-    return connection() != nullptr;
+    return stalled_ || connection();
 }
 
 std::optional<std::string> DesktopSecretStore::find(const std::string& name) {
     Connection* store = connection();
     if (!store) return std::nullopt;
     std::optional<std::string> secret = store->find(name);
-    if (store->stalled()) giveUp();
+    if (store->stalled()) stall();
     return secret;
 }
 
@@ -171,19 +171,22 @@ bool DesktopSecretStore::keep(const std::string& name, const std::string& secret
     Connection* store = connection();
     if (!store) return false;
     const bool kept = store->keep(name, secret);
-    if (store->stalled()) giveUp();
+    if (store->stalled()) stall();
     return kept;
 }
 
 DesktopSecretStore::Connection* DesktopSecretStore::connection() {
-    if (gone_ || connection_) return connection_.get();
+    if (absent_ || stalled_ || connection_) return connection_.get();
     connection_ = std::make_unique<Connection>(application_);
-    if (!connection_->open()) giveUp();
+    if (!connection_->open()) {
+        absent_ = true;
+        connection_.reset();
+    }
     return connection_.get();
 }
 
-void DesktopSecretStore::giveUp() {
-    gone_ = true;
+void DesktopSecretStore::stall() {
+    stalled_ = true;
     connection_.reset();
 }
 

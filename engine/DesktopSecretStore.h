@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// The desktop's secret store, on the session bus. Each call gives up after a few seconds, and the store then counts as
-/// absent for the rest of the run, so a store that hangs or waits for an unlock prompt costs one such wait at most.
+/// The desktop's secret store, on the session bus. Each call gives up after a few seconds. A store that never answered
+/// counts as absent; one that stops answering, as it does while it waits for an unlock prompt, refuses everything for
+/// the rest of the run. Either costs one such wait at most.
 class DesktopSecretStore final : public SecretStore {
 public:
     /// `application` tells the app's secrets from others'. Without a session bus no store runs; none is started then.
@@ -24,14 +25,15 @@ public:
 private:
     class Connection;
 
-    /// Connects at the first call; nothing when no store answers.
     static bool hasSessionBus();
+    /// Connects at the first call; null when no store answers, or when it has stopped answering.
     Connection* connection();
-    void giveUp();
+    void stall();
 
     std::string application_;
     std::unique_ptr<Connection> connection_;
-    bool gone_ = false;
+    bool absent_ = false;
+    bool stalled_ = false;
 };
 
 }  // namespace engine

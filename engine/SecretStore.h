@@ -5,13 +5,12 @@
 
 namespace engine {
 
-/// Secrets that the device keeps for the app, apart from its files. No call waits for long: a store that does not
-/// answer soon counts as absent.
+/// Secrets that the device keeps for the app, apart from its files. No call waits for long.
 class SecretStore {
 public:
     virtual ~SecretStore() = default;
 
-    /// Whether a store runs here and answers.
+    /// Whether a store runs here, though it may refuse.
     virtual bool runs() = 0;
     /// The secret kept under that name; nothing when none is, or when no store answers.
     virtual std::optional<std::string> find(const std::string& name) = 0;

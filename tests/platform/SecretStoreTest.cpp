@@ -139,5 +139,20 @@ TEST_F(KeyringTest, ALockedStoreGetsNoKeyAndNeitherDoesTheFolder) {
     EXPECT_EQ(storage.get("login_password"), "");
 }
 
+TEST_F(KeyringTest, AStoreThatStopsAnsweringHoldsTheLoginUpOnceAndGetsNoKey) {
+    if (!inPrivateKeyring()) return;
+    startWith(keyring);
+    ASSERT_TRUE(keyring.runs());
+    {
+        const PausedKeyring paused;
+        logInAs("jörg", "geheim");
+        EXPECT_TRUE(keyring.runs());
+        EXPECT_FALSE(keyring.keep("erster", "geheim"));
+    }
+    EXPECT_FALSE(dataFolder.has("account.key"));
+    EXPECT_EQ(storage.get("login_name"), "jörg");
+    EXPECT_EQ(storage.get("login_password"), "");
+}
+
 }  // namespace
 }  // namespace game

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,26 @@ void lockPrivateKeyring() {
                    "['/org/freedesktop/secrets/collection/login']"},
                   environment),
               0);
+}
+
+/// The process that owns the store's name on the bus.
+int storeProcess() {
+    const std::unique_ptr<FILE, int (*)(FILE*)> reply(
+        ::popen("gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus --method "
+                "org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets",
+                "r"),
+        ::pclose);
+    int process = 0;
+    EXPECT_EQ(reply ? std::fscanf(reply.get(), "(uint32 %d,)", &process) : 0, 1);
+    return process;
+}
+
+PausedKeyring::PausedKeyring() : daemon_(storeProcess()) {
+    EXPECT_EQ(daemon_ > 0 ? ::kill(daemon_, SIGSTOP) : -1, 0);
+}
+
+PausedKeyring::~PausedKeyring() {
+    if (daemon_ > 0) ::kill(daemon_, SIGCONT);
 }
 
 bool onSessionBus(const std::string& address) {

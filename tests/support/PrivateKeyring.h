@@ -12,6 +12,18 @@ namespace game {
 bool inPrivateKeyring();
 /// Inside `inPrivateKeyring`: locks the keyring. Unlocking it would take a prompt, which cannot be shown there.
 void lockPrivateKeyring();
+/// Inside `inPrivateKeyring`: stops the store while it lives, as a store hangs.
+class PausedKeyring {
+public:
+    PausedKeyring();
+    PausedKeyring(const PausedKeyring&) = delete;
+    PausedKeyring& operator=(const PausedKeyring&) = delete;
+    ~PausedKeyring();
+
+private:
+    int daemon_;
+};
+
 /// The bus at that address.
 bool onSessionBus(const std::string& address);
 
