@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kServiceName = "org.freedesktop.secrets";
-constexpr const char* kServicePath = "/org/freedesktop/secrets";
-constexpr const char* kServiceInterface = "org.freedesktop.Secret.Service";
 constexpr const char* kNameAttribute = "name";
 constexpr guint kLongestWaitMs = 3000;
 /// After a cancel, how long the library may take to hand the call back.
