@@ -5,7 +5,7 @@
 namespace game {
 
 /// The app's own folder. When it refuses writes, the game plays with its shipped files, installs no update and keeps
-/// its settings for this run only, as it does on a full disk.
+/// its settings for this run only.
 class DataFolder : public Module {
 public:
     using Module::Module;
