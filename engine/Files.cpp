@@ -36,6 +36,18 @@ std::optional<std::string> readFile(const std::string& path) {
     return std::move(content).str();
 }
 
+std::optional<std::string> writeRefusal(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+    std::string trial = folder + "/.trial-XXXXXX";
+    const int file = ::mkstemp(trial.data());
+    if (file < 0) return std::generic_category().message(errno);
+    ::close(file);
+    ::unlink(trial.c_str());
+    return std::nullopt;
+}
+
 OutputFile::OutputFile(const std::string& path) : path_(path) {
     makeFolderOf(path);
     fs::remove(path);

@@ -9,6 +9,9 @@ namespace engine {
 /// The content of a regular file; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
+/// Makes the folder when it is missing and tries a new file in it. The reason when that fails; nothing when it works.
+std::optional<std::string> writeRefusal(const std::string& folder);
+
 /// A file being written front to back, which only its owner may read. It is closed with this object. Every operation
 /// throws on failure.
 class OutputFile {
