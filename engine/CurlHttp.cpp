@@ -35,11 +35,21 @@ struct CurlHttp::Transfer {
         curl_easy_cleanup(easy);
     }
 
+    /// Less than `count` stops the transfer.
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         Transfer& transfer = *static_cast<Transfer*>(self);
-        if (transfer.body.size() + count > transfer.mostBytes) return 0;
-        transfer.body.append(bytes, count);
-        return count;
+        if (transfer.receivedBytes + count > transfer.mostBytes) return 0;
+        transfer.receivedBytes += count;
+        if (!transfer.sink) {
+            transfer.body.append(bytes, count);
+            return count;
+        }
+        try {
+            return transfer.sink({bytes, count}) ? count : 0;
+        } catch (...) {
+            // Nothing may unwind through the library.
+            return 0;
+        }
     }
 
     HttpResult takeResult() {
@@ -51,8 +61,8 @@ struct CurlHttp::Transfer {
     }
 
     void reportProgress() {
-        if (!progress || body.size() == reportedBytes) return;
-        reportedBytes = body.size();
+        if (!progress || receivedBytes == reportedBytes) return;
+        reportedBytes = receivedBytes;
         curl_off_t total = 0;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         if (total > 0) progress(std::min(1.0, static_cast<double>(reportedBytes) / static_cast<double>(total)));
@@ -62,8 +72,11 @@ struct CurlHttp::Transfer {
     CURL* easy = curl_easy_init();
     std::size_t mostBytes;
     Completion completion;
+    Sink sink;
     Progress progress;
+    /// Of a post, whose reply is kept whole.
     std::string body;
+    std::size_t receivedBytes = 0;
     std::size_t reportedBytes = 0;
     std::optional<CURLcode> outcome;
     bool awaited = false;
@@ -93,8 +106,9 @@ void CurlHttp::post(const std::string& url, const std::string& body, Completion 
     start(std::move(transfer), url);
 }
 
-void CurlHttp::get(const std::string& url, Completion completion, Progress progress) {
+void CurlHttp::get(const std::string& url, Sink sink, Completion completion, Progress progress) {
     auto transfer = std::make_shared<Transfer>(multi_.get(), limits_.downloadBytes, std::move(completion));
+    transfer->sink = std::move(sink);
     transfer->progress = std::move(progress);
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits_.downloadConnectSeconds));

@@ -24,13 +24,13 @@ public:
     ~CurlHttp() override;
 
     void post(const std::string& url, const std::string& body, Completion completion) override;
-    void get(const std::string& url, Completion completion, Progress progress) override;
+    void get(const std::string& url, Sink sink, Completion completion, Progress progress) override;
     void poll() override;
     int inFlight() const override { return static_cast<int>(transfers_.size()); }
     void cancelAll() override { transfers_.clear(); }
 
     /// For runs on a virtual clock: blocks until the requests begun since the last call have ended, for at most that
-    /// much real time. Delivers nothing.
+    /// much real time. Delivers no completion and no progress.
     void awaitNewRequests(double seconds);
 
 private:

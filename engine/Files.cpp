@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,18 +8,21 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-bool writeAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
-    }
-    return true;
+constexpr mode_t kOwnerOnly = 0600;
+
+[[noreturn]] void throwFailure(const char* doing, const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), std::string("cannot ") + doing + ' ' + path);
+}
+
+void makeFolderOf(const std::string& path) {
+    fs::create_directories(fs::absolute(path).parent_path());
 }
 
 }  // namespace
@@ -32,19 +36,68 @@ std::optional<std::string> readFile(const std::string& path) {
     return std::move(content).str();
 }
 
-void writeFileAtomically(const std::string& path, std::string_view content) {
-    fs::create_directories(fs::absolute(path).parent_path());
-    std::string draft = path + ".XXXXXX";
-    const int file = ::mkstemp(draft.data());
-    if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
-
-    const bool replaced =
-        writeAll(file, content) && ::fsync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
-    const int reason = errno;
+std::optional<std::string> writeRefusal(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+    std::string trial = folder + "/.trial-XXXXXX";
+    const int file = ::mkstemp(trial.data());
+    if (file < 0) return std::generic_category().message(errno);
     ::close(file);
-    if (replaced) return;
-    ::unlink(draft.c_str());
-    throw std::system_error(reason, std::generic_category(), "cannot write " + path);
+    ::unlink(trial.c_str());
+    return std::nullopt;
+}
+
+OutputFile::OutputFile(const std::string& path) : path_(path) {
+    makeFolderOf(path);
+    fs::remove(path);
+    descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (descriptor_ < 0) throwFailure("make", path);
+}
+
+OutputFile OutputFile::draftFor(const std::string& path) {
+    makeFolderOf(path);
+    std::string draft = path + ".XXXXXX";
+    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0) throwFailure("write", path);
+    return {descriptor, std::move(draft)};
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+
+OutputFile::~OutputFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void OutputFile::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) throwFailure("write", path_);
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void OutputFile::sync() {
+    if (::fsync(descriptor_) != 0) throwFailure("write", path_);
+}
+
+FileReplacement::FileReplacement(const std::string& path) : path_(path), draft_(OutputFile::draftFor(path)) {}
+
+FileReplacement::~FileReplacement() {
+    if (!committed_) ::unlink(draft_.path().c_str());
+}
+
+void FileReplacement::commit() {
+    draft_.sync();
+    if (std::rename(draft_.path().c_str(), path_.c_str()) != 0) throwFailure("write", path_);
+    committed_ = true;
+}
+
+void writeFileAtomically(const std::string& path, std::string_view content) {
+    FileReplacement replacement(path);
+    replacement.write(content);
+    replacement.commit();
 }
 
 }  // namespace engine

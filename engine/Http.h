@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,13 +20,17 @@ public:
     using Completion = std::function<void(const HttpResult&)>;
     /// Receives the share of the reply that has arrived, from 0 to 1.
     using Progress = std::function<void(double)>;
+    /// Takes a download piece by piece, in order, as it arrives, also outside `poll`; returning false ends the download
+    /// as a failure. It may neither start nor cancel requests.
+    using Sink = std::function<bool(std::string_view piece)>;
 
     virtual ~Http() = default;
 
     /// Posts a form body.
     virtual void post(const std::string& url, const std::string& body, Completion completion) = 0;
-    /// Downloads a file, for as long as data keeps coming. `progress` may be empty.
-    virtual void get(const std::string& url, Completion completion, Progress progress) = 0;
+    /// Downloads a file into the sink, for as long as data keeps coming; the completion's body stays empty. `progress`
+    /// may be empty.
+    virtual void get(const std::string& url, Sink sink, Completion completion, Progress progress) = 0;
 
     virtual void poll() = 0;
     /// The requests whose completion has not been delivered.

@@ -15,6 +15,8 @@ public:
     std::string get(const std::string& key) const;
     /// When the disk refuses the change, a warning is printed and the value lasts for this run.
     void set(const std::string& key, const std::string& value);
+    /// From now on, changes last for this run only, and nothing more is written.
+    void keepForThisRun() { file_.clear(); }
 
 private:
     void load();

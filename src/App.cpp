@@ -17,6 +17,7 @@
 #include "engine/Network.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SecretStore.h"
 #include "engine/Storage.h"
 #include "engine/scene/Input.h"
 
@@ -56,6 +57,7 @@ void App::provideServices() {
     context_.provide<engine::Network>(services_.network);
     context_.provide<engine::Audio>(services_.audio);
     context_.provide<engine::Storage>(services_.storage);
+    context_.provide<engine::SecretStore>(services_.secrets);
     context_.provide<engine::NativeBridge>(services_.bridge);
     context_.provide<engine::Resources>(services_.resources);
     context_.provide<engine::Director>(director_);

@@ -14,10 +14,14 @@ class Http;
 class NativeBridge;
 class Network;
 class Random;
+class SecretStore;
 class Storage;
 }  // namespace engine
 
 namespace game {
+
+/// The name under which the desktop's secret store keeps the game's secrets.
+constexpr const char* kSecretSchema = "org.ruvel.Client";
 
 /// Everything by which the game touches the world outside. It outlives every `App`.
 struct Services {
@@ -27,6 +31,7 @@ struct Services {
     engine::Network& network;
     engine::Audio& audio;
     engine::Storage& storage;
+    engine::SecretStore& secrets;
     engine::NativeBridge& bridge;
     engine::Resources& resources;
     engine::Graphics& graphics;

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "Model/TestPasscode.h"
 #include "Net/Config.h"
@@ -45,12 +44,6 @@ void requireResources() {
     if (!resources.find("res/ui/theme.json") || !resources.find("res/ui/skin/frame.png")) {
         throw std::runtime_error("the resources are missing beside the program; run scripts/build");
     }
-}
-
-void makeDataFolder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::runtime_error("cannot make the data folder \"" + folder + "\": " + error.message());
 }
 
 }  // namespace
@@ -95,7 +88,6 @@ std::optional<LaunchOptions> prepareLaunch(const std::string& description, int a
     settings.releaseHost = hostOf(server);
     settings.testHost = hostOf(settings.testHost.empty() ? server : settings.testHost);
     requireResources();
-    makeDataFolder(settings.dataFolder);
     return options;
 }
 

@@ -17,7 +17,7 @@ struct LaunchOptions {
     std::string storageFile() const { return settings.dataFolder + "/storage.json"; }
 };
 
-/// Reads the flags and the settings file, checks that the resources are there and makes the data folder. Throws a
+/// Reads the flags and the settings file and checks that the resources are there. Throws a
 /// one-line message when something is wrong; gives nothing when --help or --version has been answered.
 std::optional<LaunchOptions> prepareLaunch(const std::string& description, int argc, char** argv);
 

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "engine/Clock.h"
 #include "engine/CurlHttp.h"
+#include "engine/DesktopSecretStore.h"
 #include "engine/PosixNetwork.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -86,9 +87,10 @@ void play(const LaunchOptions& options) {
     engine::PosixNetwork network;
     engine::MixerAudio audio(resources);
     engine::Storage storage(options.storageFile());
+    engine::DesktopSecretStore secrets(kSecretSchema);
     engine::DesktopBridge bridge;
-    AppRunner runner({clock, random, http, network, audio, storage, bridge, resources, window.graphics(), layoutSize,
-                      options.settings});
+    AppRunner runner({clock, random, http, network, audio, storage, secrets, bridge, resources, window.graphics(),
+                      layoutSize, options.settings});
     runFrames(runner, window, clock);
 }
 

@@ -16,10 +16,11 @@ namespace {
 constexpr const char* kInstalledVersionKey = "installedVersion";
 constexpr const char* kNewSuffix = ".new";
 constexpr const char* kOldSuffix = ".old";
+constexpr const char* kPackageSuffix = ".zip.part";
 
-void discard(const std::string& folder) {
+void discard(const std::string& path) {
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(path, ignored);
 }
 
 }  // namespace
@@ -28,7 +29,12 @@ std::string DownloadFolder::path() const {
     return get<Settings>().dataPath("download");
 }
 
+std::string DownloadFolder::packagePath() const {
+    return path() + kPackageSuffix;
+}
+
 void DownloadFolder::putFirst() {
+    discard(packagePath());
     create();
     get<engine::Resources>().putFirst(path());
     cclog("realpath: {}", path());

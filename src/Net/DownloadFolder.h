@@ -13,8 +13,11 @@ public:
     using Module::Module;
 
     std::string path() const;
+    /// Where an update package is kept while it is downloaded and unpacked.
+    std::string packagePath() const;
 
-    /// At start-up: makes the folder or takes the existing one, and puts it first on the resource search path.
+    /// At start-up: makes the folder or takes the existing one, puts it first on the resource search path, and drops
+    /// the package of an update that was interrupted.
     void putFirst();
     /// At start-up: a new install or app version drops the files and the version of earlier updates.
     void matchInstalledVersion();

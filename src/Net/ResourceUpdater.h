@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Net/ServerInfo.h"
 #include "base/Module.h"
@@ -30,8 +31,9 @@ struct UpdateCallbacks {
     std::function<void(const UpdateFailure&)> onFailure;
 };
 
-/// Fetches the version file and the package, verifies the package and installs it into the download folder. A package
-/// is held in memory only, so every attempt downloads anew.
+/// Fetches the version file and the package, verifies the package and installs it into the download folder. The
+/// package is written beside that folder while it arrives, and is removed when the attempt ends, so every attempt
+/// downloads anew.
 class ResourceUpdater : public Module {
 public:
     using Module::Module;
@@ -44,12 +46,15 @@ public:
 
 private:
     struct Attempt;
-    using Step = void (ResourceUpdater::*)(Attempt&, const std::string& body);
+    /// Takes a piece of the download; false stops it.
+    using Piece = std::function<bool(Attempt&, std::string_view)>;
+    using Step = void (ResourceUpdater::*)(Attempt&);
+    using Progress = std::function<void(Attempt&, double share)>;
 
-    void download(const std::string& url, Step next, std::function<void(double)> progress = {});
-    void compareVersions(Attempt& attempt, const std::string& versionFile);
-    void install(Attempt& attempt, const std::string& package);
-    void fail(const Attempt& attempt, UpdateFailure::Kind kind, const std::string& reason);
+    void download(const std::string& url, Piece piece, Step next, Progress progress = {});
+    void compareVersions(Attempt& attempt);
+    void install(Attempt& attempt);
+    void fail(Attempt& attempt, UpdateFailure::Kind kind, const std::string& reason);
     void record(const std::string& version);
 
     std::shared_ptr<Attempt> attempt_;

@@ -1,11 +1,9 @@
 #include "Net/UpdatePackage.h"
 
-#include <sodium.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -20,6 +18,7 @@ constexpr zip_int64_t kMostEntries = 20000;
 constexpr zip_uint64_t kMostFileBytes = zip_uint64_t{64} << 20;
 constexpr zip_uint64_t kMostUnpackedBytes = zip_uint64_t{512} << 20;
 constexpr int kUnixModeShift = 16;
+constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -27,11 +26,16 @@ void require(bool condition, const char* complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
 
-Archive openArchive(std::string_view bytes) {
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
-    if (!archive) zip_source_free(source);
-    require(archive && !bytes.empty(), "the package is not a zip");
+Archive openArchive(const std::string& path) {
+    std::error_code unknownSize;
+    require(fs::file_size(path, unknownSize) > 0 && !unknownSize, "the package is not a zip");
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, &error);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr, zip_discard);
+    if (source && !archive) zip_source_free(source);
+    zip_error_fini(&error);
+    require(archive != nullptr, "the package is not a zip");
     return archive;
 }
 
@@ -65,34 +69,31 @@ std::vector<zip_stat_t> checkedFiles(zip_t* archive) {
     return files;
 }
 
-std::string contentOf(zip_t* archive, const zip_stat_t& entry) {
+void copyOut(zip_t* archive, const zip_stat_t& entry, const std::string& path) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
     require(file != nullptr, "an entry cannot be opened");
-    std::string content(entry.size, '\0');
+    engine::FileReplacement copy(path);
+    std::vector<char> piece(kPieceBytes);
+    zip_uint64_t copied = 0;
     // Reading on to the end has the checksum verified, and exposes an entry that is larger than it claims.
-    char beyond = 0;
-    require(zip_fread(file.get(), content.data(), content.size()) == static_cast<zip_int64_t>(content.size()) &&
-                zip_fread(file.get(), &beyond, 1) == 0,
-            "an entry is damaged");
-    return content;
+    while (true) {
+        const zip_int64_t read = zip_fread(file.get(), piece.data(), piece.size());
+        require(read >= 0, "an entry is damaged");
+        if (read == 0) break;
+        copied += static_cast<zip_uint64_t>(read);
+        require(copied <= entry.size, "an entry is damaged");
+        copy.write({piece.data(), static_cast<std::size_t>(read)});
+    }
+    require(copied == entry.size, "an entry is damaged");
+    copy.commit();
 }
 
 }  // namespace
 
-bool hasSha256(std::string_view bytes, std::string_view hexDigest) {
-    std::array<unsigned char, crypto_hash_sha256_BYTES> expected{};
-    std::array<unsigned char, crypto_hash_sha256_BYTES> actual{};
-    if (sodium_init() < 0 || hexDigest.size() != 2 * expected.size()) return false;
-    crypto_hash_sha256(actual.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return sodium_hex2bin(expected.data(), expected.size(), hexDigest.data(), hexDigest.size(), nullptr, nullptr,
-                          nullptr) == 0 &&
-           actual == expected;
-}
-
-void unpackZip(std::string_view bytes, const std::string& folder) {
-    const Archive archive = openArchive(bytes);
+void unpackZip(const std::string& package, const std::string& folder) {
+    const Archive archive = openArchive(package);
     for (const zip_stat_t& entry : checkedFiles(archive.get())) {
-        engine::writeFileAtomically(fs::path(folder) / entry.name, contentOf(archive.get(), entry));
+        copyOut(archive.get(), entry, fs::path(folder) / entry.name);
     }
 }
 

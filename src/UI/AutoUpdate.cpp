@@ -8,6 +8,7 @@
 #include "UI/GameArea.h"
 #include "UI/Lifecycle.h"
 #include "UI/Login/LoginUI.h"
+#include "base/DataFolder.h"
 
 namespace game {
 
@@ -40,7 +41,8 @@ void AutoUpdate::offerRetry() {
 }
 
 void AutoUpdate::checkUpdate() {
-    if (isUpToDate()) return doEnterLogin();
+    // An update that cannot be installed would only end the game.
+    if (isUpToDate() || !get<DataFolder>().writable()) return doEnterLogin();
     get<AlertManager>().insist(
         "Update-Warnung",
         fmt::format("Neue Version {} ist verfügbar, antippen zum Updaten.", serverInfo.currentVersion),

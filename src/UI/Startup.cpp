@@ -1,9 +1,12 @@
 #include "UI/Startup.h"
 
+#include "Net/Config.h"
 #include "Net/DownloadFolder.h"
 #include "Platform/Platform.h"
+#include "Platform/StoredAccount.h"
 #include "UI/AutoUpdate.h"
 #include "UI/GameArea.h"
+#include "base/DataFolder.h"
 #include "engine/scene/Director.h"
 
 namespace game {
@@ -15,8 +18,15 @@ constexpr double kLogoFade = 0.2;
 }  // namespace
 
 void Startup::run() {
-    get<DownloadFolder>().putFirst();
-    get<DownloadFolder>().matchInstalledVersion();
+    get<DataFolder>().check();
+    if (get<DataFolder>().writable()) {
+        get<DownloadFolder>().putFirst();
+        get<DownloadFolder>().matchInstalledVersion();
+    } else {
+        // The files of earlier updates stay unused, so the resource version is the app's.
+        get<Config>().setDownloadedVersion(Config::gameVersion);
+    }
+    get<StoredAccount>().moveKeyToSecretStore();
     get<GameArea>().addSideBackground();
     after(0, [this] {
         if (get<Platform>().start()) showIconThenStartAutoUpdate();

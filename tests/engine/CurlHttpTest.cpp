@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/CurlHttp.h"
@@ -44,6 +45,13 @@ protected:
     Http::Completion keep() {
         return [this](const HttpResult& result) { results.push_back(result.ok ? result.body : "failed"); };
     }
+    Http::Sink into(std::string& body) {
+        return [this, &body](std::string_view piece) {
+            body += piece;
+            ++pieces;
+            return true;
+        };
+    }
     static void finish(CurlHttp& http) {
         http.awaitNewRequests(kPatienceSeconds);
         http.poll();
@@ -55,6 +63,7 @@ protected:
     std::thread serving;
     std::string host;
     std::vector<std::string> results;
+    int pieces = 0;
 };
 
 TEST_F(CurlHttpTest, PostsFormsAndDeliversOnlyInPoll) {
@@ -72,29 +81,41 @@ TEST_F(CurlHttpTest, PostsFormsAndDeliversOnlyInPoll) {
     EXPECT_EQ(http.inFlight(), 0);
 }
 
-TEST_F(CurlHttpTest, DownloadsWithProgress) {
+TEST_F(CurlHttpTest, DownloadsPieceByPieceWithProgress) {
     CurlHttp http;
     double share = 0;
-    http.get(host + "/file", keep(), [&](double arrived) { share = arrived; });
+    std::string body;
+    http.get(host + "/file", into(body), keep(), [&](double arrived) { share = arrived; });
     finish(http);
-    EXPECT_EQ(results.at(0).size(), 100'000);
+    EXPECT_EQ(results, std::vector<std::string>{""});
+    EXPECT_EQ(body, std::string(100'000, 'x'));
+    EXPECT_GT(pieces, 1);
     EXPECT_EQ(share, 1);
 }
 
 TEST_F(CurlHttpTest, WhatIsNotAWholeWebReplyIsAFailure) {
     CurlHttp http({.postSeconds = 0.05, .downloadBytes = 50'000});
     http.post(host + "/slow", "", keep());
-    for (const char* path : {"/missing", "/cut", "/local", "/file"}) http.get(host + path, keep(), {});
-    for (const char* url : {"file:///etc/passwd", "", "http://127.0.0.1:1/"}) http.get(url, keep(), {});
+    std::string ignored;
+    for (const char* path : {"/missing", "/cut", "/local", "/file"}) http.get(host + path, into(ignored), keep(), {});
+    for (const char* url : {"file:///etc/passwd", "", "http://127.0.0.1:1/"}) http.get(url, into(ignored), keep(), {});
+    const auto refuseAtOnce = [](std::string_view) { return false; };
+    const auto throwAtOnce = [](std::string_view) -> bool { throw std::runtime_error("full"); };
+    CurlHttp unlimited;
+    for (const Http::Sink& sink : {Http::Sink(refuseAtOnce), Http::Sink(throwAtOnce)}) {
+        unlimited.get(host + "/file", sink, keep(), {});
+    }
     finish(http);
-    EXPECT_EQ(results, std::vector<std::string>(8, "failed"));
+    finish(unlimited);
+    EXPECT_EQ(results, std::vector<std::string>(10, "failed"));
 }
 
 TEST_F(CurlHttpTest, ACompletionMayCancelTheRestAndStartAnother) {
     CurlHttp http;
+    std::string ignored;
     http.post(host + "/echo", "", [&](const HttpResult&) {
         http.cancelAll();
-        http.get("", keep(), {});
+        http.get("", into(ignored), keep(), {});
     });
     http.post(host + "/echo", "cancelled", keep());
     finish(http);

@@ -1,9 +1,7 @@
 #include <filesystem>
 
 #include "Net/Config.h"
-#include "Net/DownloadFolder.h"
-#include "Net/ResourceUpdater.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/UpdateFixture.h"
 #include "tests/support/ZipPackage.h"
 
 namespace game {
@@ -11,39 +9,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ResourceUpdaterTest : public RuntimeFixture {
+class ResourceUpdaterTest : public UpdateFixture {
 protected:
-    ResourceUpdaterTest() {
-        folder.write("shipped/res/a.txt", "shipped");
-        startUp();
-    }
-
-    void startUp() {
-        downloads.putFirst();
-        downloads.matchInstalledVersion();
-    }
-    void start(const std::string& digest) {
-        get<ResourceUpdater>().start(
-            {.updateVersion = "http://files/version", .updateZip = "http://files/zip", .updateSha256 = digest},
-            {.onProgress = [this](Int percent) { note(std::to_string(percent) + "%"); },
-             .onSuccess = noting("success"),
-             .onNoNewVersion = noting("no new version"),
-             .onFailure = [this](const UpdateFailure& failure) { note("failure " + std::to_string(failure.code())); }});
-    }
-    Notes update(const std::string& version, const std::string& package, std::optional<std::string> digest = {}) {
-        start(digest.value_or(sha256Of(package)));
-        http.reply(version);
-        http.reply(package);
-        return takeNotes();
-    }
     void expectInstalled(const std::string& version, const std::string& content) {
         EXPECT_EQ(get<Config>().getCurVersion(), version);
         EXPECT_EQ(storage.get("downloadedVersion"), version);
         EXPECT_EQ(resources.read("res/a.txt"), content);
-        EXPECT_EQ(std::distance(fs::directory_iterator(settings.dataFolder), {}), 1) << "something was left behind";
+        EXPECT_TRUE(leftNothingBehind());
     }
 
-    DownloadFolder& downloads = get<DownloadFolder>();
     const std::string first = zipOf({{"res/", ""}, {"res/a.txt", "first"}});
 };
 
@@ -52,8 +26,11 @@ TEST_F(ResourceUpdaterTest, UpdatesBuildOnEachOther) {
     EXPECT_EQ(http.oldest().url, "http://files/version");
     http.reply("3.0.11\r\n");
     EXPECT_EQ(http.oldest().url, "http://files/zip");
+    const std::size_t half = first.size() / 2;
+    EXPECT_TRUE(http.oldest().sink(first.substr(0, half)));
     http.oldest().progress(0.426);
-    http.reply(first);
+    EXPECT_TRUE(folder.has("data/download.zip.part"));
+    http.reply(first.substr(half));
     EXPECT_EQ(takeNotes(), (Notes{"42%", "success"}));
     expectInstalled("3.0.11", "first");
 
@@ -110,8 +87,27 @@ TEST_F(ResourceUpdaterTest, ReportsABrokenDownloadAndAnUnreadableVersionFile) {
     http.fail();
     start(sha256Of(first));
     http.reply("<h1>Please log in</h1>");
-    EXPECT_EQ(takeNotes(), (Notes{"failure 1", "failure 1", "failure 2"}));
+    start(sha256Of(first));
+    http.reply(std::string(2000, ' ') + "3.0.11");
+    EXPECT_EQ(takeNotes(), (Notes{"failure 1", "failure 1", "failure 2", "failure 2"}));
     expectInstalled("3.0.10", "shipped");
+}
+
+TEST_F(ResourceUpdaterTest, AnAbandonedDownloadStopsAndLeavesNoPackage) {
+    start(sha256Of(first));
+    http.reply("3.0.11");
+    const engine::Http::Sink abandoned = http.oldest().sink;
+    EXPECT_TRUE(abandoned("PK"));
+    start(sha256Of(first));
+    EXPECT_FALSE(abandoned("PK"));
+    EXPECT_FALSE(folder.has("data/download.zip.part"));
+    http.fail();
+    EXPECT_EQ(takeNotes(), Notes{});
+
+    http.reply("3.0.11");
+    http.reply(first);
+    EXPECT_EQ(takeNotes(), Notes{"success"});
+    expectInstalled("3.0.11", "first");
 }
 
 TEST_F(ResourceUpdaterTest, ANewAppVersionDropsUpdatesAndTheSamePackageIsFetchedAgain) {
@@ -130,8 +126,9 @@ TEST_F(ResourceUpdaterTest, ANewAppVersionDropsUpdatesAndTheSamePackageIsFetched
     expectInstalled("3.0.11", "first");
 }
 
-TEST_F(ResourceUpdaterTest, StartUpUndoesAnUpdateThatWasInterruptedWhileMovingIn) {
+TEST_F(ResourceUpdaterTest, StartUpUndoesAnUpdateThatWasInterrupted) {
     update("3.0.11", first);
+    folder.write("data/download.zip.part", "PK");
     folder.write("data/download.new/res/a.txt", "half");
     fs::rename(downloads.path(), downloads.path() + ".old");
     startUp();

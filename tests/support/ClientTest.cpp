@@ -67,8 +67,8 @@ void ClientTest::launch() {
         bridge.poll();
         if (beforeFrame) beforeFrame();
     };
-    client_ = std::make_unique<HeadlessClient>(
-        HeadlessClient::Surroundings{clock, *http, *tcp, audio, storage, bridge, settings, windowPixels, 1, eachFrame});
+    client_ = std::make_unique<HeadlessClient>(HeadlessClient::Surroundings{
+        clock, *http, *tcp, audio, storage, *secrets, bridge, settings, windowPixels, 1, eachFrame});
     settle();
 }
 

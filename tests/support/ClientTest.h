@@ -11,6 +11,7 @@
 #include "Model/User.h"
 #include "UI/UiModule.h"
 #include "engine/Clock.h"
+#include "engine/DesktopSecretStore.h"
 #include "engine/Storage.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/support/RecordingBridge.h"
@@ -97,6 +98,7 @@ public:
     RecordingAudio audio;
     RecordingBridge bridge;
     engine::Storage storage{""};
+    engine::DesktopSecretStore noSecretStore;
     TempFolder dataFolder;
     Settings settings;
     engine::Size windowPixels{640, 960};
@@ -109,6 +111,7 @@ protected:
     /// What `launch` hands to the client, unless the test wants real transports.
     engine::Http* http = &server;
     engine::Network* tcp = &network;
+    engine::SecretStore* secrets = &noSecretStore;
     std::function<void()> beforeFrame;
 
 private:

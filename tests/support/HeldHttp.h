@@ -13,14 +13,16 @@ public:
         std::string url;
         std::string body;
         Completion completion;
+        /// Of a download.
+        Sink sink;
         Progress progress;
     };
 
     void post(const std::string& url, const std::string& body, Completion completion) override {
         held.push_back({url, body, std::move(completion)});
     }
-    void get(const std::string& url, Completion completion, Progress progress) override {
-        held.push_back({url, "", std::move(completion), std::move(progress)});
+    void get(const std::string& url, Sink sink, Completion completion, Progress progress) override {
+        held.push_back({url, "", std::move(completion), std::move(sink), std::move(progress)});
     }
     void poll() override {}
     int inFlight() const override { return static_cast<int>(held.size()); }
@@ -28,7 +30,12 @@ public:
 
     /// Throws when there is none.
     const Request& oldest() const { return held.at(0); }
-    void reply(const std::string& body) { end({.ok = true, .body = body}); }
+    /// A download's body goes to its sink in one piece, and fails when the sink refuses it.
+    void reply(const std::string& body) {
+        const Sink& sink = oldest().sink;
+        if (!sink) return end({.ok = true, .body = body});
+        end(sink(body) ? engine::HttpResult{.ok = true} : engine::HttpResult{.failure = "refused"});
+    }
     void fail() { end({.failure = "unreachable"}); }
 
     std::deque<Request> held;

@@ -10,6 +10,7 @@ RuntimeFixture::RuntimeFixture() {
     context.provide<Settings>(settings);
     context.provide<engine::Clock>(clock);
     context.provide<engine::Storage>(storage);
+    context.provide<engine::SecretStore>(noSecretStore);
     context.provide<engine::Resources>(resources);
     context.provide<engine::Http>(http);
     context.provide<engine::NativeBridge>(bridge);

@@ -5,6 +5,7 @@
 #include "Net/CommandChannel.h"
 #include "base/Settings.h"
 #include "engine/Clock.h"
+#include "engine/DesktopSecretStore.h"
 #include "engine/Resources.h"
 #include "engine/Storage.h"
 #include "tests/support/HeldHttp.h"
@@ -51,6 +52,7 @@ protected:
     Settings settings{.releaseHost = "https://release", .testHost = "http://test/", .dataFolder = folder.path("data")};
     engine::VirtualClock clock{1'700'000'000};
     engine::Storage storage{""};
+    engine::DesktopSecretStore noSecretStore;
     engine::Resources resources{{folder.path("shipped")}};
     HeldHttp http;
     RecordingBridge bridge;

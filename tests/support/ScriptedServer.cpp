@@ -27,6 +27,13 @@ void ScriptedServer::post(const std::string& url, const std::string& body, Compl
     pending_.push_back({command, std::move(completion), std::move(result), framesLate});
 }
 
+void ScriptedServer::get(const std::string& url, Sink sink, Completion completion, Progress) {
+    post(url, "", [sink = std::move(sink), completion = std::move(completion)](const engine::HttpResult& result) {
+        if (!result.ok) return completion(result);
+        completion(sink(result.body) ? engine::HttpResult{.ok = true} : engine::HttpResult{.failure = "refused"});
+    });
+}
+
 void ScriptedServer::poll() {
     std::vector<Pending> due;
     for (Pending& request : std::exchange(pending_, {})) {

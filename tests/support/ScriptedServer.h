@@ -47,7 +47,8 @@ public:
     bool hasAnswersToDeliver() const;
 
     void post(const std::string& url, const std::string& body, Completion completion) override;
-    void get(const std::string& url, Completion completion, Progress) override { post(url, "", std::move(completion)); }
+    /// The body goes to the sink in one piece when the answer is delivered.
+    void get(const std::string& url, Sink sink, Completion completion, Progress) override;
     void poll() override;
     int inFlight() const override { return static_cast<int>(pending_.size()); }
     void cancelAll() override { pending_.clear(); }

@@ -12,6 +12,7 @@
 #include "Net/ResourceUpdater.h"
 #include "Platform/StoredAccount.h"
 #include "engine/Files.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/ZipPackage.h"
 #include "tools/drive/HeadlessClient.h"
@@ -120,15 +121,6 @@ TEST_F(KilledClient, StartsAgainWithItsAccountAndWholeResources) {
         EXPECT_GT(claimed, version);
         EXPECT_THAT(*files.begin() - claimed, testing::AnyOf(0, 1));
     }
-}
-
-std::string logOf(const std::function<void()>& work) {
-    const bool wasQuiet = std::getenv("RUVEL_QUIET") != nullptr;
-    ::unsetenv("RUVEL_QUIET");
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(work());
-    if (wasQuiet) ::setenv("RUVEL_QUIET", "1", true);
-    return testing::internal::GetCapturedStderr();
 }
 
 std::string contentOfAllFiles(const std::string& folder) {

@@ -72,8 +72,9 @@ HeadlessClient::HeadlessClient(const Surroundings& around)
       random_(around.seed),
       resources_(engine::Resources::besideProgram()),
       canvas_(resources_, around.windowPixels, engine::layoutSizeOf(around.windowPixels)),
-      runner_({clock_, random_, around.http, around.network, around.audio, around.storage, around.bridge, resources_,
-               canvas_.graphics(), engine::layoutSizeOf(around.windowPixels), around.settings}) {}
+      runner_({clock_, random_, around.http, around.network, around.audio, around.storage, around.secrets,
+               around.bridge, resources_, canvas_.graphics(), engine::layoutSizeOf(around.windowPixels),
+               around.settings}) {}
 
 void HeadlessClient::frame(double seconds) {
     beforeFrame_();

@@ -22,6 +22,7 @@ public:
         engine::Network& network;
         engine::Audio& audio;
         engine::Storage& storage;
+        engine::SecretStore& secrets;
         engine::NativeBridge& bridge;
         Settings settings;
         engine::Size windowPixels;

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "engine/Audio.h"
 #include "engine/CurlHttp.h"
+#include "engine/DesktopSecretStore.h"
 #include "engine/Storage.h"
 #include "engine/sdl/DesktopBridge.h"
 #include "tools/drive/Commands.h"
@@ -27,9 +28,11 @@ void drive(const LaunchOptions& options) {
     PatientNetwork network;
     Silence audio;
     engine::Storage storage(options.storageFile());
+    // Runs of the tool keep their keys in their data folders, out of the desktop's secret store.
+    engine::DesktopSecretStore secrets;
     engine::DesktopBridge bridge;
-    HeadlessClient client({clock, http, network, audio, storage, bridge, options.settings, options.windowPixels,
-                           options.seed.value_or(engine::Random::freshSeed()),
+    HeadlessClient client({clock, http, network, audio, storage, secrets, bridge, options.settings,
+                           options.windowPixels, options.seed.value_or(engine::Random::freshSeed()),
                            [&http] { http.awaitNewRequests(kPatienceSeconds); }});
     for (std::string line; std::getline(std::cin, line);) std::cout << answerCommand(client, line).dump() << std::endl;
 }

@@ -14,13 +14,16 @@
 #include "UI/Login/TestServerSwitch.h"
 #include "UI/MessageManager.h"
 #include "UI/Startup.h"
+#include "base/DataFolder.h"
 #include "engine/scene/Director.h"
 
 namespace game {
 
 void LoginUI::create() {
-    // A desktop always plays with the shipped resources.
-    if (get<Platform>().platformType() == Platform::platform_local) get<DownloadFolder>().deleteDownloadDir2();
+    // A desktop always plays with the shipped resources. A folder that cannot be written holds none that are used.
+    if (get<Platform>().platformType() == Platform::platform_local && get<DataFolder>().writable()) {
+        get<DownloadFolder>().deleteDownloadDir2();
+    }
 
     load("res/ui/login.json");
     onTap("login_button", [this] {
