@@ -21,10 +21,14 @@ Visitor::Visitor(Server& server, const std::string& account, const std::string& 
     key = (keys.isList() ? keys.at(1).at(2) : keys).text();
 }
 
-Value Visitor::envelope(const std::string& command, const Value::List& params) const {
+std::string Visitor::reply(const std::string& command, const Value::List& params) const {
     const std::string body = engine::encodeForm(
         {{"func", command}, {"uid", std::to_string(uid)}, {"uidkey", key}, {"param", Value::list(params).dump()}});
-    return Value::parse(server->handle(kCommandPath, "", body));
+    return server->handle(kCommandPath, "", body);
+}
+
+Value Visitor::envelope(const std::string& command, const Value::List& params) const {
+    return Value::parse(reply(command, params));
 }
 
 Value Visitor::send(const std::string& command, const Value::List& params) const {

@@ -20,6 +20,8 @@ class Visitor {
 public:
     Visitor(Server& server, const std::string& account, const std::string& password = "geheim");
 
+    /// The whole reply, as it was sent.
+    std::string reply(const std::string& command, const Value::List& params = {}) const;
     /// The whole reply.
     Value envelope(const std::string& command, const Value::List& params = {}) const;
     /// The payload; the test fails on a server error.
