@@ -16,6 +16,11 @@ public:
     BenchClient() { ::setenv("RUVEL_QUIET", "1", true); }
 
     void draw() { app().director().draw(); }
+    /// A frame that draws all of the window, as the first of a screen does.
+    void drawWhole() {
+        app().director().invalidate();
+        draw();
+    }
 
     /// Advances the clock as the frame loop does and returns the number of frames that it would have drawn.
     int play(double seconds, double frameSeconds = 1.0 / 60) {

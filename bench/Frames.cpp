@@ -5,9 +5,10 @@
 namespace game {
 namespace {
 
+/// Whole frames, since a frame in which nothing changed draws nothing.
 void drawAgainAndAgain(benchmark::State& state, BenchClient& game) {
-    game.draw();
-    for ([[maybe_unused]] auto round : state) game.draw();
+    game.drawWhole();
+    for ([[maybe_unused]] auto round : state) game.drawWhole();
 }
 
 /// The veteran's bag, filled up with copies of its plain pieces, so that every size shows as many glowing artifacts.
@@ -80,6 +81,44 @@ void ScrolledFrameOfBagOf(benchmark::State& state) {
     }
 }
 
+/// The frame rate of a window that nobody has touched for a while, as in src/main.cpp.
+constexpr double kUnattendedFrameSeconds = 1.0 / 20;
+
+/// A minute of the veteran left alone on a screen, with the fights going on behind, after the frame loop has slowed.
+void minuteLeftOn(benchmark::State& state, const char* button) {
+    for ([[maybe_unused]] auto round : state) {
+        BenchClient game;
+        game.playAs("veteran");
+        if (button) game.tap(button);
+        game.play(12);
+        state.SetIterationTime(timeOf([&] { game.play(60, kUnattendedFrameSeconds); }));
+        state.counters["whole"] = game.app().director().wholeFrames();
+    }
+}
+
+void MinuteLeftOnHub(benchmark::State& state) {
+    minuteLeftOn(state, nullptr);
+}
+
+void MinuteLeftOnBattle(benchmark::State& state) {
+    minuteLeftOn(state, "btn_battle");
+}
+
+/// What drawing all of the window costs at that frame rate: a picture that fills it, drawn whole every frame.
+void MinuteOfWholeWindowCopies(benchmark::State& state) {
+    constexpr int kFrames = 60 * 20;
+    for ([[maybe_unused]] auto round : state) {
+        BenchClient game;
+        game.launch();
+        Node& scene = game.app().director().pushScene();
+        scene.add<Image>("res/ui/skin/backdrop.jpg").setSize(scene.size()).setAnchor({0, 0});
+        game.draw();
+        state.SetIterationTime(timeOf([&] {
+            for (int frame = 0; frame < kFrames; ++frame) game.drawWhole();
+        }));
+    }
+}
+
 /// A minute on the login screen, and one on a screen behind which the fights go on.
 void FramesDrawnWhileNothingChanges(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
@@ -95,6 +134,9 @@ void FramesDrawnWhileNothingChanges(benchmark::State& state) {
 }
 
 BENCHMARK(FramesDrawnWhileNothingChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinuteLeftOnHub)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MinuteLeftOnBattle)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MinuteOfWholeWindowCopies)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BareFullWindowCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfBattleScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfFullBag)->Unit(benchmark::kMillisecond);

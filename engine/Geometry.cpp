@@ -17,6 +17,14 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.0, std::min(top(), other.top()) - bottom)};
 }
 
+Rect Rect::united(const Rect& other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    const double left = std::min(x, other.x);
+    const double bottom = std::min(y, other.y);
+    return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+}
+
 Rect Transform::bounds(const Rect& rect) const {
     const Vec2 centre = apply(rect.centre());
     const double width = std::abs(a * rect.width) + std::abs(c * rect.height);

@@ -35,6 +35,10 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     Rect intersection(const Rect& other) const;
+    bool meets(const Rect& other) const { return !intersection(other).empty(); }
+    /// The smallest box around both; an empty one counts for nothing.
+    Rect united(const Rect& other) const;
+    double area() const { return empty() ? 0 : width * height; }
     Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 };
 
@@ -60,6 +64,7 @@ struct Transform {
     Vec2 applyInverse(Vec2 p) const;
     /// The map that applies `inner` first.
     Transform operator*(const Transform& inner) const;
+    friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 }  // namespace engine

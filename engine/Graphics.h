@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,14 +52,30 @@ public:
     /// Makes every image be read from its file again.
     virtual void forgetImages() = 0;
 
-    virtual void beginFrame() = 0;
+    /// Whether the pixels of the last frame are still there and in place, so that the next frame may draw only some
+    /// areas of the window. False before the first frame and after a change of the output's size.
+    virtual bool keepsFrame() const = 0;
+    /// The window area rounded out to whole pixels of the output, with a margin for the pixels that a drawing may
+    /// smear beyond its box. Valid while the frame is kept.
+    virtual Rect pixelArea(const Rect& windowArea) const = 0;
+    /// Starts a frame that draws and shows only these areas of pixels (see `pixelArea`), or the whole output when
+    /// there are none. It clears them to black.
+    virtual void beginFrame(std::span<const Rect> areas = {}) = 0;
     virtual void endFrame() = 0;
     virtual void setClip(const Rect& windowArea) = 0;
+    /// Keeps all drawing within one of the frame's areas, besides the clip, until the next call; an empty area lifts
+    /// that.
+    virtual void confine(const Rect& area) = 0;
     virtual void fill(const Rect& area, Color color, const Paint& paint) = 0;
     /// Stretches the picture over the area and shows that share of it from the left.
     virtual void drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) = 0;
     /// One line, starting on the baseline at `pen`.
     virtual void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) = 0;
+    /// Whether a picture or a line drawn over that area with that paint is stretched from the pixels made for it, so
+    /// that cutting it off, as a clip does, also changes the pixels that remain.
+    virtual bool stretches(const Rect& area, const Paint& paint) const = 0;
+    /// The box, in the drawing's coordinates, that `drawText` would cover with those arguments.
+    virtual Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) = 0;
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ Node& Node::setVisible(bool visible) {
     if (visible == looks_.visible) return *this;
     looks_.visible = visible;
     if (parent_) {
-        parent_->invalidate();
+        if (parent_->shown()) director_.requestFrame();
         parent_->childrenChanged();
     }
     return *this;
@@ -97,7 +97,8 @@ bool Node::shown() const {
 }
 
 void Node::invalidate() const {
-    if (!director_.needsDrawing() && shown()) director_.invalidate();
+    changed_ = true;
+    if (!director_.needsDrawing() && shown()) director_.requestFrame();
 }
 
 Node& Node::addChild(NodePtr child) {
@@ -114,7 +115,7 @@ Node& Node::addChild(NodePtr child) {
 
 void Node::detach() {
     if (!parent_) return;
-    invalidate();
+    director_.erase(*this);
     const NodePtr self = shared_from_this();
     director_.retire(self);
     Node& parent = *std::exchange(parent_, nullptr);
@@ -130,11 +131,11 @@ void Node::remove() {
 void Node::removeChildren() {
     if (children_.empty()) return;
     for (NodePtr& child : std::exchange(children_, {})) {
+        director_.erase(*child);
         child->stopActionsBelow();
         child->parent_ = nullptr;
         director_.retire(std::move(child));
     }
-    invalidate();
     childrenChanged();
 }
 

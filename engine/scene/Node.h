@@ -151,7 +151,9 @@ protected:
     /// A child left, or changed its size or visibility.
     virtual void childrenChanged() {}
 
-    /// Asks for a new frame if the node can be seen.
+    /// Tells that the node's own look changed, so that the next frame draws its area again, as it was and as it is.
+    /// Every widget calls it whenever anything that its `draw` or `drawOver` shows has changed; what the node's
+    /// setters above change is told already.
     void invalidate() const;
     template <class T>
     Node& change(T& field, const T& value) {
@@ -182,6 +184,19 @@ private:
         bool enabled = true;
     };
 
+    /// What the node drew in the last frame, which tells what the next one must draw again.
+    struct Drawn {
+        Transform transform;
+        double alpha = 0;
+        Rect clip;
+        /// The window areas of its own drawing, and of that and its descendants', with the pixels that it may smear.
+        Rect own;
+        Rect all;
+        bool shown = false;
+        /// Some of its own drawing is stretched, so that a frame must draw all of it or nothing.
+        bool stretched = false;
+    };
+
     struct RunningAction {
         std::unique_ptr<Motion> motion;
         int tag = 0;
@@ -198,6 +213,8 @@ private:
     std::vector<std::shared_ptr<RunningAction>> motions_;
     /// False only when nothing here or below has an action, so that a frame skips still branches.
     bool animated_ = false;
+    mutable bool changed_ = true;
+    Drawn drawn_;
     std::function<void()> tapHandler_;
     TouchHandler touchHandler_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Graphics.h"
@@ -16,10 +17,18 @@ public:
     ~Offscreen();
 
     Graphics& graphics();
+    /// Draws from now on into a new surface of that size, as a resized window does.
+    void resize(Size pixels);
     /// Of the last frame drawn; throws when the file cannot be written.
     void savePng(const std::string& path) const;
     /// Counted from the top left corner.
     Color pixel(int x, int y) const;
+    Size pixels() const;
+    /// From a pixel to window coordinates.
+    Vec2 toLayout(Vec2 pixel) const;
+    /// The first pixel, row by row from the top, in which the last frames of the two differ; none when they are
+    /// alike. Canvases of different sizes differ at (0, 0).
+    std::optional<std::pair<int, int>> firstDifference(const Offscreen& other) const;
 
 private:
     struct Parts;

@@ -12,6 +12,9 @@ constexpr double kSpriteCacheBytes = 28 << 20;
 constexpr double kLineCacheBytes = 6 << 20;
 constexpr double kLargestSprite = 8192;
 constexpr double kFarthestPixel = 1e6;
+/// How far the pixels of a drawing may reach beyond its box: half a pixel of rounding, a pixel by which a copy may
+/// keep its sprite's size, and the smoothing of a stretched or turned one.
+constexpr double kSmearPixels = 3;
 
 int rounded(double pixels) {
     return static_cast<int>(std::floor(std::clamp(pixels, -kFarthestPixel, kFarthestPixel) + 0.5));
@@ -33,13 +36,49 @@ Uint8 alphaOf(const Paint& paint) {
 
 }  // namespace
 
-Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize)
-    : renderer_(std::move(renderer)),
+Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Window* window)
+    : window_(window),
       layoutSize_(layoutSize),
       toPixels_{1, 0, 0, -1, 0, layoutSize.height},
       pictures_(resources),
       sprites_(static_cast<std::size_t>(kSpriteCacheBytes)),
-      lines_(static_cast<std::size_t>(kLineCacheBytes)) {}
+      lines_(static_cast<std::size_t>(kLineCacheBytes)) {
+    setOutput(std::move(renderer));
+}
+
+void Renderer::setOutput(Owned<SDL_Renderer> renderer) {
+    // The textures go before their renderer.
+    sprites_.reset(0);
+    lines_.reset(0);
+    renderer_ = std::move(renderer);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    framed_.reset();
+    forgetImages();
+}
+
+SDL_Point Renderer::outputSize() const {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Renderer::keepsFrame() const {
+    const SDL_Point size = outputSize();
+    return software_ && framed_ && framed_->x == size.x && framed_->y == size.y;
+}
+
+Rect Renderer::pixelArea(const Rect& windowArea) const {
+    const SDL_Point size = outputSize();
+    const Rect box = toPixels_.bounds(windowArea);
+    const double left = std::clamp(std::floor(box.x) - kSmearPixels, 0.0, static_cast<double>(size.x));
+    const double right = std::clamp(std::ceil(box.right()) + kSmearPixels, left, static_cast<double>(size.x));
+    const double bottom = std::clamp(std::floor(box.y) - kSmearPixels, 0.0, static_cast<double>(size.y));
+    const double top = std::clamp(std::ceil(box.top()) + kSmearPixels, bottom, static_cast<double>(size.y));
+    const Vec2 corner = toLayout({left, top});
+    const Vec2 opposite = toLayout({right, bottom});
+    return {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
+}
 
 void Renderer::forgetImages() {
     pictures_.forget();
@@ -48,23 +87,33 @@ void Renderer::forgetImages() {
     lines_.reset(static_cast<std::size_t>(kLineCacheBytes * pixelsPerSquareUnit));
 }
 
-void Renderer::beginFrame() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+void Renderer::beginFrame(std::span<const Rect> areas) {
+    const auto [width, height] = outputSize();
     const double scale = std::min(std::max(1, width) / layoutSize_.width, std::max(1, height) / layoutSize_.height);
     const bool rescaled = scale != pixelsPerUnit();
     toPixels_ = {
         scale, 0, 0, -scale, (width - layoutSize_.width * scale) / 2, (height + layoutSize_.height * scale) / 2};
     if (rescaled) forgetImages();
 
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    areas_.clear();
+    for (const Rect& area : areas) areas_.push_back(pixelsOf(area, {}));
+    confined_.reset();
+    shut_ = false;
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (areas_.empty()) SDL_RenderClear(renderer_.get());
+    for (const SDL_Rect& area : areas_) SDL_RenderFillRect(renderer_.get(), &area);
 }
 
 void Renderer::endFrame() {
-    SDL_RenderPresent(renderer_.get());
+    if (window_ && software_ && !areas_.empty()) {
+        SDL_RenderFlush(renderer_.get());
+        SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
+    } else {
+        SDL_RenderPresent(renderer_.get());
+    }
+    framed_ = outputSize();
 }
 
 SDL_Rect Renderer::pixelsOf(const Rect& area, const Transform& transform) const {
@@ -78,10 +127,22 @@ void Renderer::setClip(const Rect& windowArea) {
     // An empty rectangle would switch clipping off.
     pixels.w = std::max(1, pixels.w);
     pixels.h = std::max(1, pixels.h);
-    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    // In pixels, so that a confined frame cuts each drawing exactly where a whole one does.
+    shut_ = confined_ && !SDL_IntersectRect(&pixels, &*confined_, &pixels);
+    if (!shut_) SDL_RenderSetClipRect(renderer_.get(), &pixels);
+}
+
+void Renderer::confine(const Rect& area) {
+    confined_ = area.empty() ? std::nullopt : std::optional(pixelsOf(area, {}));
+    setClip(clip_);
+}
+
+bool Renderer::outsideClip(const Rect& box) const {
+    return shut_ || box.grown(kSmearPixels / pixelsPerUnit()).intersection(clip_).empty();
 }
 
 void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
+    if (shut_) return;
     const SDL_Rect pixels = pixelsOf(area, paint.transform);
     SDL_SetRenderDrawBlendMode(renderer_.get(), paint.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, alphaOf(paint));
@@ -89,7 +150,7 @@ void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
 }
 
 void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) {
-    if (picture.path.empty() || share <= 0 || paint.transform.bounds(area).intersection(clip_).empty()) return;
+    if (picture.path.empty() || share <= 0 || outsideClip(paint.transform.bounds(area))) return;
     const double density = pixelsPerUnit() * zoomOf(paint.transform);
     const auto side = [density](double units) { return rounded(std::clamp(units * density, 1.0, kLargestSprite)); };
     const SDL_Point pixels{side(area.width), side(area.height)};
@@ -101,18 +162,38 @@ void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint
 
 void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
     const Rect longestLine{pen.x, pen.y - style.size, style.size * static_cast<double>(text.size()), 2 * style.size};
-    if (paint.transform.bounds(longestLine).intersection(clip_).empty()) return;
+    if (outsideClip(paint.transform.bounds(longestLine))) return;
     const double density = pixelsPerUnit() * zoomOf(paint.transform);
+    const Sprite& sprite = line(text, style, density);
+    copy(sprite, lineArea(sprite, pen, density), paint, 1);
+}
+
+Rect Renderer::textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
+    const double density = pixelsPerUnit() * zoomOf(paint.transform);
+    const Sprite& sprite = line(text, style, density);
+    return sprite.texture ? lineArea(sprite, pen, density) : Rect{};
+}
+
+bool Renderer::stretches(const Rect& area, const Paint& paint) const {
+    const Transform& map = paint.transform;
+    const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d > 0;
+    // A turned or mirrored sprite is turned whole before it is cut.
+    if (!upright || area.empty()) return false;
+    const double zoom = zoomOf(map);
+    return zoom != map.a || zoom != map.d;
+}
+
+const Renderer::Sprite& Renderer::line(std::string_view text, const TextStyle& style, double density) {
     const std::string key = cacheKey(text, density, style.size, style.color, style.bold, style.outline, style.shadow);
-    const Sprite* sprite = lines_.find(key);
-    if (!sprite) {
-        const Typesetter::Bitmap line = typesetter_.render(text, style, density);
-        sprite = &upload(lines_, key, line.surface, line.pen);
-    }
+    if (const Sprite* sprite = lines_.find(key)) return *sprite;
+    const Typesetter::Bitmap line = typesetter_.render(text, style, density);
+    return upload(lines_, key, line.surface, line.pen);
+}
+
+Rect Renderer::lineArea(const Sprite& sprite, Vec2 pen, double density) const {
     const double unit = 1 / density;
-    const Rect area{pen.x - sprite->pen.x * unit, pen.y - (sprite->size.y - sprite->pen.y) * unit,
-                    sprite->size.x * unit, sprite->size.y * unit};
-    copy(*sprite, area, paint, 1);
+    return {pen.x - sprite.pen.x * unit, pen.y - (sprite.size.y - sprite.pen.y) * unit, sprite.size.x * unit,
+            sprite.size.y * unit};
 }
 
 const Renderer::Sprite& Renderer::upload(BoundedCache<Sprite>& cache, const std::string& key,
@@ -130,7 +211,7 @@ const Renderer::Sprite& Renderer::upload(BoundedCache<Sprite>& cache, const std:
 
 void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share) {
     SDL_Texture* texture = sprite.texture.get();
-    if (!texture) return;
+    if (!texture || shut_) return;
     const Transform map = toPixels_ * paint.transform;
     const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
     const bool covers = sprite.opaque && paint.alpha == 1 && upright;

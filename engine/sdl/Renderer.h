@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/sdl/Pictures.h"
 #include "engine/sdl/Typesetter.h"
 
@@ -7,9 +9,15 @@ namespace engine::sdl {
 
 /// Draws the layout area as large as it fits into the output, centred. Pictures and lines of text are made once at
 /// the output's resolution and then only copied.
+///
+/// A software renderer keeps its frame, so that the next may draw only some areas; when it draws into a window, which
+/// it then names, only those areas are shown.
 class Renderer final : public Graphics {
 public:
-    Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize);
+    Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Window* window = nullptr);
+
+    /// Draws from now on into another output; every image is made anew for it.
+    void setOutput(Owned<SDL_Renderer> renderer);
 
     /// From a pixel of the output to window coordinates.
     Vec2 toLayout(Vec2 pixel) const { return toPixels_.applyInverse(pixel); }
@@ -17,12 +25,17 @@ public:
     std::optional<Size> imageSize(const std::string& path) override { return pictures_.sizeOf(path); }
     double advance(char32_t character, bool bold) override { return typesetter_.advance(character, bold); }
     void forgetImages() override;
-    void beginFrame() override;
+    bool keepsFrame() const override;
+    Rect pixelArea(const Rect& windowArea) const override;
+    void beginFrame(std::span<const Rect> areas) override;
     void endFrame() override;
     void setClip(const Rect& windowArea) override;
+    void confine(const Rect& area) override;
     void fill(const Rect& area, Color color, const Paint& paint) override;
     void drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) override;
     void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
+    Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
+    bool stretches(const Rect& area, const Paint& paint) const override;
 
 private:
     struct Sprite {
@@ -34,14 +47,28 @@ private:
 
     const Sprite& upload(BoundedCache<Sprite>& cache, const std::string& key, const Owned<SDL_Surface>& surface,
                          SDL_Point pen);
+    const Sprite& line(std::string_view text, const TextStyle& style, double density);
+    Rect lineArea(const Sprite& sprite, Vec2 pen, double density) const;
     void copy(const Sprite& sprite, Rect area, const Paint& paint, double share);
     SDL_Rect pixelsOf(const Rect& area, const Transform& transform) const;
+    SDL_Point outputSize() const;
+    /// Whether nothing drawn in that box could reach a pixel inside the clip.
+    bool outsideClip(const Rect& box) const;
     double pixelsPerUnit() const { return toPixels_.a; }
 
     Owned<SDL_Renderer> renderer_;
+    SDL_Window* window_;
+    bool software_ = false;
     Size layoutSize_;
     Transform toPixels_;
     Rect clip_;
+    /// The output's size at the end of the last frame; none before the first.
+    std::optional<SDL_Point> framed_;
+    /// The areas of the frame under way, and the one that drawing is kept within; all when there are none.
+    std::vector<SDL_Rect> areas_;
+    std::optional<SDL_Rect> confined_;
+    /// The clip and the confinement have nothing in common.
+    bool shut_ = false;
     Pictures pictures_;
     Typesetter typesetter_;
     // Apart, so that the endless stream of new lines does not push the pictures out.

@@ -93,7 +93,8 @@ std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& event) {
 class Window::Parts {
 public:
     Parts(const std::string& title, Resources& resources, Size pixels, Size layoutSize)
-        : window_(openWindow(title, pixels)), renderer(openRenderer(window_.get()), resources, layoutSize) {
+        : window_(openWindow(title, pixels)),
+          renderer(openRenderer(window_.get()), resources, layoutSize, window_.get()) {
         SDL_StartTextInput();
     }
 

@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr std::array<engine::Size, 3> kWindows{{{640, 960}, {640, 1136}, {768, 1024}}};
+/// Of the frames along a tour that have something to draw, the pixel check compares one in so many.
+constexpr int kFramesPerPixelCheck = 4;
 
 std::set<std::string>& pagesOfAllTours() {
     static std::set<std::string> pages;
@@ -42,10 +44,19 @@ bool Walk::enrol(const char* tour, const Texts& pages, Factory make, const char*
             return walk;
         });
     }
+    testing::RegisterTest("Pixels", tour, nullptr, nullptr, file, line, [=]() -> Walk* {
+        Walk* walk = make();
+        walk->name_ = std::string("Pixels_") + tour;
+        walk->windowPixels = kWindows[0];
+        walk->unseen_ = {pages.begin(), pages.end()};
+        walk->pixels_ = std::make_unique<PixelCheck>(kFramesPerPixelCheck);
+        return walk;
+    });
     return true;
 }
 
 void Walk::TestBody() {
+    if (pixels_) beforeFrame = [this] { pixels_->frame(client()); };
     tour();
     EXPECT_EQ(unseen_, std::set<std::string>{}) << "the tour did not look at these";
 }
@@ -56,6 +67,7 @@ void Walk::look(const std::string& scene) {
     unseen_.erase(screen());
     for (const std::string& fault : layoutFaults(client().scene())) ADD_FAILURE() << scene << ": " << fault;
 
+    if (pixels_) pixels_->now(client());
     const char* folder = std::getenv("RUVEL_SHOTS");
     if (!folder) return app().director().draw();
     std::filesystem::create_directories(folder);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <set>
 
+#include "tests/support/PixelCheck.h"
 #include "tests/support/PlayTest.h"
 
 namespace game {
@@ -14,7 +16,9 @@ namespace game {
 ///         look("inbox");
 ///     }
 ///
-/// It names the pages of the catalog that it looks at, and every page must be named by some tour.
+/// It names the pages of the catalog that it looks at, and every page must be named by some tour. Once more, as
+/// "Pixels.Mail", each tour checks at the smallest size that drawing only what changed looks as drawing everything
+/// (see PixelCheck.h), at every look and in one frame in so many along the way.
 class Walk : public PlayTest {
 public:
     /// Checks what is on show as a player would meet it (see LayoutFaults.h), without toasts, and draws it. When the
@@ -32,6 +36,7 @@ private:
 
     std::string name_;
     std::set<std::string> unseen_;
+    std::unique_ptr<PixelCheck> pixels_;
 };
 
 #define TOUR(Name, ...)                                                                      \
