@@ -123,7 +123,9 @@ TEST_F(PartialFrames, DialogsOpenAndCloseOverMovingScreens) {
     play(3);
     tap("button_quick_battle");
     play(1.5);
-    back();
+    tap("btn_yes");
+    play(1);
+    tap("btn_close");
     play(1.5);
     tap("btn_chat");
     play(1);
