@@ -27,7 +27,7 @@ struct Offscreen::Parts {
     sdl::Renderer renderer;
 
     Parts(Resources& resources, Size pixels, Size layoutSize)
-        : surface(surfaceOf(pixels)), renderer(rendererOn(surface.get()), resources, layoutSize) {}
+        : surface(surfaceOf(pixels)), renderer(rendererOn(surface.get()), resources, layoutSize, surface.get()) {}
 };
 
 Offscreen::Offscreen(Resources& resources, Size pixels, Size layoutSize)

@@ -1,8 +1,11 @@
 #include "engine/sdl/Renderer.h"
 
+#include "engine/sdl/TurnedCopy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 /// At one pixel a unit.
 constexpr double kSpriteCacheBytes = 28 << 20;
 constexpr double kLineCacheBytes = 6 << 20;
+constexpr double kTurnableCacheBytes = 4 << 20;
 constexpr double kLargestSprite = 8192;
 constexpr double kFarthestPixel = 1e6;
 /// How far the pixels of a drawing may reach beyond its box: half a pixel of rounding, a pixel by which a copy may
@@ -42,8 +46,14 @@ Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layo
       toPixels_{1, 0, 0, -1, 0, layoutSize.height},
       pictures_(resources),
       sprites_(static_cast<std::size_t>(kSpriteCacheBytes)),
-      lines_(static_cast<std::size_t>(kLineCacheBytes)) {
+      lines_(static_cast<std::size_t>(kLineCacheBytes)),
+      turnables_(static_cast<std::size_t>(kTurnableCacheBytes)) {
     setOutput(std::move(renderer));
+}
+
+Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Surface* canvas)
+    : Renderer(std::move(renderer), resources, layoutSize) {
+    canvas_ = canvas;
 }
 
 void Renderer::setOutput(Owned<SDL_Renderer> renderer) {
@@ -85,6 +95,7 @@ void Renderer::forgetImages() {
     const double pixelsPerSquareUnit = std::max(1.0, pixelsPerUnit() * pixelsPerUnit());
     sprites_.reset(static_cast<std::size_t>(kSpriteCacheBytes * pixelsPerSquareUnit));
     lines_.reset(static_cast<std::size_t>(kLineCacheBytes * pixelsPerSquareUnit));
+    turnables_.reset(static_cast<std::size_t>(kTurnableCacheBytes * pixelsPerSquareUnit));
 }
 
 void Renderer::beginFrame(std::span<const Rect> areas) {
@@ -99,14 +110,36 @@ void Renderer::beginFrame(std::span<const Rect> areas) {
     for (const Rect& area : areas) areas_.push_back(pixelsOf(area, {}));
     confined_.reset();
     shut_ = false;
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    clipPixels_ = {0, 0, width, height};
+    uncleared_ = areas_;
+    if (areas_.empty()) clear(nullptr);
+}
+
+void Renderer::clear(const SDL_Rect* area) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    if (areas_.empty()) SDL_RenderClear(renderer_.get());
-    for (const SDL_Rect& area : areas_) SDL_RenderFillRect(renderer_.get(), &area);
+    if (!area) {
+        SDL_RenderClear(renderer_.get());
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_.get(), area);
+    SDL_RenderFillRect(renderer_.get(), area);
+    SDL_RenderSetClipRect(renderer_.get(), &clipPixels_);
+}
+
+void Renderer::clearBefore(const std::optional<SDL_Rect>& cover) {
+    std::erase_if(uncleared_, [&](const SDL_Rect& area) {
+        if (!SDL_HasIntersection(&area, &clipPixels_)) return false;
+        SDL_Rect covered{};
+        const bool hidden = cover && SDL_IntersectRect(&area, &*cover, &covered) && SDL_RectEquals(&covered, &area);
+        if (!hidden) clear(&area);
+        return true;
+    });
 }
 
 void Renderer::endFrame() {
+    for (const SDL_Rect& area : std::exchange(uncleared_, {})) clear(&area);
     if (window_ && software_ && !areas_.empty()) {
         SDL_RenderFlush(renderer_.get());
         SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
@@ -129,7 +162,9 @@ void Renderer::setClip(const Rect& windowArea) {
     pixels.h = std::max(1, pixels.h);
     // In pixels, so that a confined frame cuts each drawing exactly where a whole one does.
     shut_ = confined_ && !SDL_IntersectRect(&pixels, &*confined_, &pixels);
-    if (!shut_) SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    if (shut_) return;
+    clipPixels_ = pixels;
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
 }
 
 void Renderer::confine(const Rect& area) {
@@ -144,6 +179,7 @@ bool Renderer::outsideClip(const Rect& box) const {
 void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
     if (shut_) return;
     const SDL_Rect pixels = pixelsOf(area, paint.transform);
+    clearBefore(std::nullopt);
     SDL_SetRenderDrawBlendMode(renderer_.get(), paint.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, alphaOf(paint));
     SDL_RenderFillRect(renderer_.get(), &pixels);
@@ -156,8 +192,20 @@ void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint
     const SDL_Point pixels{side(area.width), side(area.height)};
     const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey);
     const Sprite* known = sprites_.find(key);
-    copy(known ? *known : upload(sprites_, key, pictures_.render(picture, pixels, density, paint.grey), {}), area,
-         paint, share);
+    const Sprite& sprite = known ? *known : upload(sprites_, key, pictures_.render(picture, pixels, density, paint.grey), {});
+    copy(sprite, area, paint, share, [&] { return turnable(key, picture, pixels, density, paint.grey); });
+}
+
+const Renderer::Turnable* Renderer::turnable(const std::string& key, const Picture& picture, SDL_Point pixels,
+                                             double density, bool grey) {
+    if (const Turnable* known = turnables_.find(key)) return known;
+    const Owned<SDL_Surface> made = pictures_.render(picture, pixels, density, grey);
+    // Its pixels are the scratch of the pictures until copied.
+    Owned<SDL_Surface> own(made ? SDL_DuplicateSurface(made.get()) : nullptr);
+    if (!own) return nullptr;
+    const std::size_t bytes = bytesOf(*own);
+    const double reach = reachOf(*own);
+    return &turnables_.put(key, {std::move(own), reach}, bytes);
 }
 
 void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
@@ -209,7 +257,7 @@ const Renderer::Sprite& Renderer::upload(BoundedCache<Sprite>& cache, const std:
     return cache.put(key, std::move(sprite), bytesOf(*surface));
 }
 
-void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share) {
+void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share, const SpritePixels& pixels) {
     SDL_Texture* texture = sprite.texture.get();
     if (!texture || shut_) return;
     const Transform map = toPixels_ * paint.transform;
@@ -228,7 +276,13 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
         if (std::abs(target.w - source.w) <= 1 && std::abs(target.h - source.h) <= 1) {
             target = {target.x, target.y, source.w, source.h};
         }
-        if (source.w > 0 && target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_.get(), texture, &source, &target);
+        if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
+        // An opaque copy at its own size replaces every pixel that it meets.
+        SDL_Rect covered{};
+        const bool unstretched = target.w == source.w && target.h == source.h;
+        const bool hides = covers && unstretched && SDL_IntersectRect(&target, &clipPixels_, &covered);
+        clearBefore(hides ? std::optional(covered) : std::nullopt);
+        SDL_RenderCopy(renderer_.get(), texture, &source, &target);
         return;
     }
     const Vec2 centre = map.apply(area.centre());
@@ -238,8 +292,32 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
                           rounded(height)};
     const bool mirrored = map.a * map.d - map.b * map.c > 0;
     if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
-    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, std::atan2(map.b, map.a) * 180 / std::numbers::pi,
-                     nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    clearBefore(std::nullopt);
+    const double degrees = std::atan2(map.b, map.a) * 180 / std::numbers::pi;
+    const bool plain = !mirrored && !paint.additive && alphaOf(paint) == SDL_ALPHA_OPAQUE && paint.tint == kWhite &&
+                       source.w == sprite.size.x;
+    if (plain && drewTurned(target, degrees, pixels)) return;
+    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, degrees, nullptr,
+                     mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool Renderer::drewTurned(const SDL_Rect& target, double degrees, const SpritePixels& pixels) {
+    SDL_Surface* output = canvas();
+    const Turnable* picture = output && pixels ? pixels() : nullptr;
+    if (!picture) return false;
+    const Turn turn{*picture->pixels, target, degrees, picture->reach};
+    if (!drawsLikeTheRenderer(turn, *output)) return false;
+    // What was asked of the renderer before lies below.
+    SDL_RenderFlush(renderer_.get());
+    drawTurned(turn, *output, clipPixels_);
+    return true;
+}
+
+SDL_Surface* Renderer::canvas() const {
+    if (!software_) return nullptr;
+    SDL_Surface* output = canvas_ ? canvas_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    const SDL_Point size = outputSize();
+    return output && output->w == size.x && output->h == size.y ? output : nullptr;
 }
 
 }  // namespace engine::sdl

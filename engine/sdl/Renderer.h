@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/sdl/Pictures.h"
@@ -15,6 +16,8 @@ namespace engine::sdl {
 class Renderer final : public Graphics {
 public:
     Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Window* window = nullptr);
+    /// A software renderer of that surface.
+    Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Surface* canvas);
 
     /// Draws from now on into another output; every image is made anew for it.
     void setOutput(Owned<SDL_Renderer> renderer);
@@ -49,8 +52,28 @@ private:
                          SDL_Point pen);
     const Sprite& line(std::string_view text, const TextStyle& style, double density);
     Rect lineArea(const Sprite& sprite, Vec2 pen, double density) const;
-    void copy(const Sprite& sprite, Rect area, const Paint& paint, double share);
+    /// A sprite's own pixels, which the renderer's textures do not give away, and how far from their centre they
+    /// are not clear.
+    struct Turnable {
+        Owned<SDL_Surface> pixels;
+        double reach = 0;
+    };
+    /// Makes the sprite's pixels when a turn needs them; null when there are none.
+    using SpritePixels = std::function<const Turnable*()>;
+
+    void copy(const Sprite& sprite, Rect area, const Paint& paint, double share, const SpritePixels& pixels = {});
+    /// Draws a plain turned copy straight onto the software renderer's output, as the renderer would but without the
+    /// surfaces that it makes for every such copy; false when this one is not of that kind.
+    bool drewTurned(const SDL_Rect& target, double degrees, const SpritePixels& pixels);
+    const Turnable* turnable(const std::string& key, const Picture& picture, SDL_Point pixels, double density,
+                                bool grey);
+    /// What the software renderer draws into; none for others.
+    SDL_Surface* canvas() const;
     SDL_Rect pixelsOf(const Rect& area, const Transform& transform) const;
+    /// The whole output, or one area of it, to black.
+    void clear(const SDL_Rect* area);
+    /// Clears the frame's areas that the next drawing may reach, unless it covers them with pixels of its own.
+    void clearBefore(const std::optional<SDL_Rect>& cover);
     SDL_Point outputSize() const;
     /// Whether nothing drawn in that box could reach a pixel inside the clip.
     bool outsideClip(const Rect& box) const;
@@ -58,6 +81,7 @@ private:
 
     Owned<SDL_Renderer> renderer_;
     SDL_Window* window_;
+    SDL_Surface* canvas_ = nullptr;
     bool software_ = false;
     Size layoutSize_;
     Transform toPixels_;
@@ -67,6 +91,9 @@ private:
     /// The areas of the frame under way, and the one that drawing is kept within; all when there are none.
     std::vector<SDL_Rect> areas_;
     std::optional<SDL_Rect> confined_;
+    /// The areas of the frame under way that are not black yet, and the renderer's clip, in pixels.
+    std::vector<SDL_Rect> uncleared_;
+    SDL_Rect clipPixels_{};
     /// The clip and the confinement have nothing in common.
     bool shut_ = false;
     Pictures pictures_;
@@ -74,6 +101,8 @@ private:
     // Apart, so that the endless stream of new lines does not push the pictures out.
     BoundedCache<Sprite> sprites_;
     BoundedCache<Sprite> lines_;
+    /// The pixels of the sprites drawn turned.
+    BoundedCache<Turnable> turnables_;
 };
 
 }  // namespace engine::sdl

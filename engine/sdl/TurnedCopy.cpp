@@ -1,0 +1,277 @@
+#include "engine/sdl/TurnedCopy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#define TURNS_LIKE_THE_RENDERER 1
+#endif
+
+// Every step below repeats the library's arithmetic as it stands, double for double and shift for shift, so that
+// the pixels come out the same; that is why it reads the way it does.
+namespace engine::sdl {
+namespace {
+
+constexpr int kFixedHalf = 1 << 15;
+constexpr long long kFixedOne = 1 << 16;
+constexpr Uint32 kOpaque = 0xff;
+
+/// Where the turned picture lands, in the box around its turned pixel centres, and how a step along a row of that
+/// box moves through the picture, in 16.16 fixed point.
+struct Placement {
+    SDL_Rect box{};
+    int sine = 0;
+    int cosine = 0;
+    float centreX = 0;
+    float centreY = 0;
+};
+
+/// The position in the picture, in 16.16 fixed point, at the first column of a row of the box.
+struct RowStart {
+    int x = 0;
+    int y = 0;
+};
+
+/// Columns from `first` to before `last`.
+struct Span {
+    long long first = 0;
+    long long last = 0;
+};
+
+void turnAbout(double& x, double& y, double sine, double cosine, float centreX, float centreY) {
+    x -= centreX;
+    y -= centreY;
+    const double turnedX = cosine * x - sine * y;
+    const double turnedY = sine * x + cosine * y;
+    x = turnedX + centreX;
+    y = turnedY + centreY;
+}
+
+Placement placementOf(const SDL_Rect& target, double degrees) {
+    Placement place;
+    place.centreX = static_cast<float>(target.w) / 2.0f;
+    place.centreY = static_cast<float>(target.h) / 2.0f;
+    const double radians = degrees * (std::numbers::pi / 180.0);
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    double xs[] = {0.5, target.w - 0.5, 0.5, target.w - 0.5};
+    double ys[] = {0.5, 0.5, target.h - 0.5, target.h - 0.5};
+    for (int corner = 0; corner < 4; ++corner) {
+        turnAbout(xs[corner], ys[corner], sine, cosine, place.centreX, place.centreY);
+    }
+    const int left = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+    const int right = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+    const int top = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+    const int bottom = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+    place.box = {left, top, right - left, bottom - top};
+    // The picture is sampled backwards from the output, so the turn is reversed.
+    place.sine = static_cast<int>(-sine * 65536.0);
+    place.cosine = static_cast<int>(cosine * 65536.0);
+    return place;
+}
+
+RowStart rowStart(const Placement& place, int row) {
+    const double fromX = place.box.x + 0 + 0.5 - place.centreX;
+    const double fromY = place.box.y + row + 0.5 - place.centreY;
+    const int centreX = static_cast<int>(place.centreX * 65536.0);
+    const int centreY = static_cast<int>(place.centreY * 65536.0);
+    return {static_cast<int>((place.cosine * fromX - place.sine * fromY) + centreX - kFixedHalf),
+            static_cast<int>((place.sine * fromX + place.cosine * fromY) + centreY - kFixedHalf)};
+}
+
+long long floorDivided(long long dividend, long long divisor) {
+    return dividend >= 0 ? dividend / divisor : -((-dividend + divisor - 1) / divisor);
+}
+
+long long ceilDivided(long long dividend, long long divisor) {
+    return -floorDivided(-dividend, divisor);
+}
+
+/// The columns at which `start + column * step` lies in [0, limit): where a pixel and its neighbours to the right
+/// and below are all inside the picture, which is where the library samples.
+Span spanWithin(long long start, long long step, long long limit) {
+    if (step == 0) return start >= 0 && start < limit ? Span{0, 1LL << 40} : Span{};
+    if (step > 0) return {ceilDivided(-start, step), floorDivided(limit - 1 - start, step) + 1};
+    return {ceilDivided(start - limit + 1, -step), floorDivided(start, -step) + 1};
+}
+
+/// The columns of a row of the box that lie within the picture's reach, turned or not, and a little more: beyond
+/// that, every pixel that the library samples is clear.
+Span spanInReach(const Placement& place, int row, double reach) {
+    constexpr double kSampledPixels = 2;
+    const double radius = reach + kSampledPixels;
+    const double down = place.box.y + row + 0.5 - place.centreY;
+    if (std::abs(down) > radius) return {};
+    const double across = std::sqrt(radius * radius - down * down);
+    const double left = place.centreX - place.box.x - 0.5;
+    return {static_cast<long long>(std::floor(left - across)), static_cast<long long>(std::ceil(left + across)) + 1};
+}
+
+Span common(Span one, Span other) {
+    return {std::max(one.first, other.first), std::min(one.last, other.last)};
+}
+
+#ifdef TURNS_LIKE_THE_RENDERER
+
+const __m128i kAlphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+
+/// `(difference * fraction) >> 16` in each lane, for fractions of 16 unsigned bits.
+__m128i fractionOf(__m128i difference, __m128i fractions) {
+    const __m128i high = _mm_mulhi_epi16(difference, fractions);
+    // A fraction from one half upwards was taken as negative, one whole too little.
+    return _mm_add_epi16(high, _mm_and_si128(difference, _mm_srai_epi16(fractions, 15)));
+}
+
+/// Two pixels' worth of one fraction each, four lanes per pixel.
+__m128i fractionsOf(int first, int second) {
+    return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)), _mm_set1_epi16(static_cast<short>(second)));
+}
+
+/// The fractions of two neighbouring positions in a row, four lanes each, which a step moves on.
+struct Fractions {
+    __m128i across;
+    __m128i down;
+};
+
+/// Two pixels of the picture, each between the pixel at its corner and the neighbours to the right and below, in
+/// lanes of 16 bits.
+__m128i sampledPair(const SDL_Surface& picture, int x, int y, int stepX, int stepY, const Fractions& fractions) {
+    const auto* pixels = static_cast<const Uint8*>(picture.pixels);
+    const std::ptrdiff_t pitch = picture.pitch;
+    const Uint8* first = pixels + pitch * (y >> 16) + 4 * (x >> 16);
+    const Uint8* second = pixels + pitch * ((y + stepY) >> 16) + 4 * ((x + stepX) >> 16);
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [](const Uint8* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+    // Upper left and upper right of each pixel, then lower left and lower right.
+    const __m128i upper = _mm_unpacklo_epi32(load(first), load(second));
+    const __m128i lower = _mm_unpacklo_epi32(load(first + pitch), load(second + pitch));
+    const __m128i upperLeft = _mm_unpacklo_epi8(upper, zero);
+    const __m128i upperRight = _mm_unpackhi_epi8(upper, zero);
+    const __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero);
+    const __m128i lowerRight = _mm_unpackhi_epi8(lower, zero);
+    const __m128i top = _mm_add_epi16(upperLeft, fractionOf(_mm_sub_epi16(upperRight, upperLeft), fractions.across));
+    const __m128i bottom =
+        _mm_add_epi16(lowerLeft, fractionOf(_mm_sub_epi16(lowerRight, lowerLeft), fractions.across));
+    return _mm_add_epi16(top, fractionOf(_mm_sub_epi16(bottom, top), fractions.down));
+}
+
+/// The library's blend of two pixels with alpha over two others, in lanes of 16 bits: weights of eight bits, each
+/// product cut to eight bits; a clear pixel leaves what is below and an opaque one replaces it.
+inline __attribute__((always_inline)) __m128i blendedPair(__m128i over, __m128i under) {
+    const __m128i opaque = _mm_set1_epi16(kOpaque);
+    const __m128i alone = _mm_srli_epi64(over, 48);
+    const __m128i twice = _mm_or_si128(alone, _mm_slli_epi64(alone, 16));
+    const __m128i alpha = _mm_or_si128(twice, _mm_slli_epi64(twice, 32));
+    const __m128i topWeights = _mm_or_si128(alpha, _mm_and_si128(kAlphaLanes, opaque));
+    const __m128i bottomWeights = _mm_xor_si128(alpha, opaque);
+    const __m128i sum = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(over, topWeights), 8),
+                                      _mm_srli_epi16(_mm_mullo_epi16(under, bottomWeights), 8));
+    const __m128i clear = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
+    const __m128i full = _mm_cmpeq_epi16(alpha, opaque);
+    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, under), _mm_and_si128(full, over));
+    return _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, full), sum));
+}
+
+/// The pixels of a row from a position in the picture on.
+struct RowPart {
+    int x = 0;
+    int y = 0;
+    long long count = 0;
+};
+
+void drawPairs(const SDL_Surface& picture, const Placement& place, RowPart part, Uint32* out) {
+    const __m128i zero = _mm_setzero_si128();
+    auto [x, y, count] = part;
+    // Only the low 16 bits of a sum depend only on the low 16 bits of its terms, so fractions can step on their own.
+    Fractions fractions{fractionsOf(x & 0xffff, (x + place.cosine) & 0xffff),
+                        fractionsOf(y & 0xffff, (y + place.sine) & 0xffff)};
+    const Fractions steps{_mm_set1_epi16(static_cast<short>(2 * place.cosine)),
+                          _mm_set1_epi16(static_cast<short>(2 * place.sine))};
+    for (; count > 0; count -= 2, out += 2) {
+        const bool pair = count > 1;
+        const __m128i over = sampledPair(picture, x, y, pair ? place.cosine : 0, pair ? place.sine : 0, fractions);
+        if (pair) {
+            const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(blendedPair(over, under), zero));
+        } else {
+            const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*out)), zero);
+            *out = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(blendedPair(over, under), zero)));
+        }
+        x += 2 * place.cosine;
+        y += 2 * place.sine;
+        fractions = {_mm_add_epi16(fractions.across, steps.across), _mm_add_epi16(fractions.down, steps.down)};
+    }
+}
+
+void drawRow(const SDL_Surface& picture, RowStart start, const Placement& place, Span columns, Uint32* out) {
+    drawPairs(picture, place,
+              {static_cast<int>(start.x + columns.first * place.cosine),
+               static_cast<int>(start.y + columns.first * place.sine), columns.last - columns.first},
+              out);
+}
+
+#endif
+
+bool isArgb(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
+}
+
+}  // namespace
+
+double reachOf(const SDL_Surface& picture) {
+    double farthest = 0;
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            farthest = std::max(farthest, std::hypot(x + 0.5 - picture.w / 2.0, y + 0.5 - picture.h / 2.0));
+        }
+    }
+    return farthest;
+}
+
+bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& output) {
+#ifdef TURNS_LIKE_THE_RENDERER
+    const SDL_Surface& picture = turn.picture;
+    const bool rightAngle = static_cast<int>(turn.degrees / 90) == turn.degrees / 90;
+    return SDL_HasMMX() && picture.format->format == SDL_PIXELFORMAT_ARGB8888 && isArgb(*output.format) &&
+           !SDL_MUSTLOCK(&picture) && !SDL_MUSTLOCK(&output) && turn.target.w == picture.w &&
+           turn.target.h == picture.h && picture.w > 1 && picture.h > 1 && !rightAngle &&
+           std::abs(turn.degrees) <= 360;
+#else
+    (void)turn;
+    (void)output;
+    return false;
+#endif
+}
+
+void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip) {
+#ifdef TURNS_LIKE_THE_RENDERER
+    const Placement place = placementOf(turn.target, turn.degrees);
+    const SDL_Rect box{turn.target.x + place.box.x, turn.target.y + place.box.y, place.box.w, place.box.h};
+    const SDL_Rect whole{0, 0, output.w, output.h};
+    SDL_Rect inside{};
+    SDL_Rect drawn{};
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&box, &inside, &drawn)) return;
+    const long long limitX = (turn.picture.w - 1) * kFixedOne;
+    const long long limitY = (turn.picture.h - 1) * kFixedOne;
+    const Span clipped{drawn.x - box.x, drawn.x + drawn.w - box.x};
+    for (int row = drawn.y - box.y; row < drawn.y + drawn.h - box.y; ++row) {
+        const RowStart start = rowStart(place, row);
+        const Span columns = common(common(spanWithin(start.x, place.cosine, limitX), clipped),
+                                    common(spanWithin(start.y, place.sine, limitY), spanInReach(place, row, turn.reach)));
+        if (columns.first >= columns.last) continue;
+        auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) +
+                                               static_cast<std::ptrdiff_t>(output.pitch) * (box.y + row));
+        drawRow(turn.picture, start, place, columns, line + box.x + columns.first);
+    }
+#else
+    (void)turn;
+    (void)output;
+    (void)clip;
+#endif
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+/// A picture turned clockwise about the centre of its target, as the software renderer's SDL_RenderCopyEx turns it:
+/// smoothly, into the upright box around the turned pixel centres, and then blended over what is below.
+struct Turn {
+    const SDL_Surface& picture;
+    /// Where the picture would stand upright, as large as the picture itself.
+    SDL_Rect target;
+    double degrees;
+    /// How far from the picture's centre, in its pixels, the farthest pixel that is not clear lies.
+    double reach;
+};
+
+/// The reach of a picture of 32 bits with alpha in the top byte.
+double reachOf(const SDL_Surface& picture);
+
+/// Whether `drawTurned` gives exactly the pixels that SDL_RenderCopyEx would give on this output: a picture of
+/// 32 bits with alpha in the top byte, drawn at its own size, neither faded nor tinted, onto an output of the same
+/// colour order, at an angle that is no multiple of a right angle.
+bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& output);
+
+/// Draws the turn into the output within the clip. It reads only the picture's pixels that the turn covers and
+/// writes only the output's pixels that it changes; SDL_RenderCopyEx turns the whole picture into a new surface of
+/// its own first, in every frame.
+void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip);
+
+}  // namespace engine::sdl

@@ -1,0 +1,152 @@
+#include "engine/sdl/TurnedCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "engine/sdl/Owned.h"
+
+namespace engine::sdl {
+namespace {
+
+Owned<SDL_Surface> surfaceOf(int width, int height, Uint32 format) {
+    return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+}
+
+Uint32& pixelAt(SDL_Surface& surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
+}
+
+/// Random pixels with patches that are clear, opaque and in between, as glows and edges have them.
+Owned<SDL_Surface> pictureOf(int width, int height, std::mt19937& random) {
+    Owned<SDL_Surface> picture = surfaceOf(width, height, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Uint32 colour = random() & 0xffffff;
+            const Uint32 patch = (x / 7 + y / 5 + 1) % 4;
+            const Uint32 alpha = patch == 0 ? 0 : patch == 1 ? 0xff : random() & 0xff;
+            pixelAt(*picture, x, y) = alpha << 24 | colour;
+        }
+    }
+    return picture;
+}
+
+/// Light that fades from the middle and is clear well inside the corners, as behind a portrait.
+Owned<SDL_Surface> glowOf(int width, int height, std::mt19937& random) {
+    Owned<SDL_Surface> picture = pictureOf(width, height, random);
+    const double radius = std::min(width, height) / 3.0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double share = 1 - std::hypot(x + 0.5 - width / 2.0, y + 0.5 - height / 2.0) / radius;
+            Uint32& pixel = pixelAt(*picture, x, y);
+            pixel = share <= 0 ? 0 : static_cast<Uint32>(share * 255) << 24 | (pixel & 0xffffff);
+        }
+    }
+    return picture;
+}
+
+Owned<SDL_Surface> backgroundOf(int width, int height, Uint32 format, std::mt19937& random) {
+    Owned<SDL_Surface> background = surfaceOf(width, height, format);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixelAt(*background, x, y) = random();
+    }
+    return background;
+}
+
+struct Case {
+    double degrees;
+    SDL_Rect target;
+    SDL_Rect clip;
+    Uint32 format;
+};
+
+/// The pixels that the software renderer gives for the turn, and those of our own, on the same background.
+std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& picture, const Case& turn,
+                                                            const SDL_Surface& background) {
+    Owned<SDL_Surface> theirs(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&background)));
+    Owned<SDL_Surface> ours(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&background)));
+    const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(theirs.get()));
+    const Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer.get(), const_cast<SDL_Surface*>(&picture)));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer.get(), &turn.clip);
+    SDL_RenderCopyEx(renderer.get(), texture.get(), nullptr, &turn.target, turn.degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderFlush(renderer.get());
+    drawTurned({picture, turn.target, turn.degrees, reachOf(picture)}, *ours, turn.clip);
+    return {std::move(theirs), std::move(ours)};
+}
+
+/// The first row at which the two differ, if any.
+std::optional<int> firstDifferentRow(const SDL_Surface& one, const SDL_Surface& other) {
+    for (int y = 0; y < one.h; ++y) {
+        const auto* mine = static_cast<const Uint8*>(one.pixels) + y * one.pitch;
+        const auto* theirs = static_cast<const Uint8*>(other.pixels) + y * other.pitch;
+        if (std::memcmp(mine, theirs, static_cast<std::size_t>(one.w) * 4) != 0) return y;
+    }
+    return std::nullopt;
+}
+
+TEST(TurnedCopy, GivesTheRenderersPixels) {
+    constexpr int kWidth = 180;
+    constexpr int kHeight = 150;
+    const SDL_Rect all{0, 0, kWidth, kHeight};
+    const Case cases[] = {
+        {-36, {40, 30, 64, 48}, all, SDL_PIXELFORMAT_RGB888},
+        {0.001, {40, 30, 64, 48}, all, SDL_PIXELFORMAT_RGB888},
+        {89.9999, {40, 30, 64, 48}, all, SDL_PIXELFORMAT_ARGB8888},
+        {-90.0001, {40, 30, 63, 47}, all, SDL_PIXELFORMAT_RGB888},
+        {179.5, {40, 30, 63, 48}, all, SDL_PIXELFORMAT_ARGB8888},
+        {-135, {-30, -20, 64, 48}, all, SDL_PIXELFORMAT_RGB888},
+        {45, {150, 120, 64, 48}, all, SDL_PIXELFORMAT_RGB888},
+        {12.25, {40, 30, 64, 48}, {50, 44, 31, 17}, SDL_PIXELFORMAT_RGB888},
+        {-300, {40, 30, 3, 3}, all, SDL_PIXELFORMAT_RGB888},
+        {333.3, {20, 10, 120, 120}, {0, 60, kWidth, 1}, SDL_PIXELFORMAT_ARGB8888},
+    };
+    std::mt19937 random(16);
+    for (const Case& turn : cases) {
+        for (const auto make : {pictureOf, glowOf}) {
+            const Owned<SDL_Surface> picture = make(turn.target.w, turn.target.h, random);
+            const Owned<SDL_Surface> background = backgroundOf(kWidth, kHeight, turn.format, random);
+            ASSERT_TRUE(drawsLikeTheRenderer({*picture, turn.target, turn.degrees, 0}, *background)) << turn.degrees;
+            const auto [theirs, ours] = bothWays(*picture, turn, *background);
+            EXPECT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt) << turn.degrees << " degrees";
+            EXPECT_NE(firstDifferentRow(*background, *ours), std::nullopt) << turn.degrees << " degrees drew nothing";
+        }
+    }
+}
+
+TEST(TurnedCopy, GivesTheRenderersPixelsAtAnyAngleSizeAndPlace) {
+    std::mt19937 random(7);
+    const auto upTo = [&random](int most) { return static_cast<int>(random() % static_cast<unsigned>(most)); };
+    for (int round = 0; round < 150; ++round) {
+        const int width = 2 + upTo(90);
+        const int height = 2 + upTo(90);
+        const double degrees = std::uniform_real_distribution<double>(-180, 180)(random);
+        const Case turn{degrees, {upTo(200) - 60, upTo(160) - 60, width, height},
+                        {upTo(100), upTo(100), 1 + upTo(200), 1 + upTo(160)}, SDL_PIXELFORMAT_RGB888};
+        const Owned<SDL_Surface> picture = round % 2 == 0 ? pictureOf(width, height, random) : glowOf(width, height, random);
+        const Owned<SDL_Surface> background = backgroundOf(200, 160, turn.format, random);
+        const auto [theirs, ours] = bothWays(*picture, turn, *background);
+        ASSERT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt)
+            << degrees << " degrees, " << width << "x" << height << " at " << turn.target.x << "," << turn.target.y;
+    }
+}
+
+TEST(TurnedCopy, LeavesToTheRendererWhatItWouldDrawOtherwise) {
+    std::mt19937 random(3);
+    const Owned<SDL_Surface> picture = pictureOf(40, 30, random);
+    const Owned<SDL_Surface> output = surfaceOf(100, 100, SDL_PIXELFORMAT_RGB888);
+    const Owned<SDL_Surface> swapped = surfaceOf(100, 100, SDL_PIXELFORMAT_BGR888);
+    const Owned<SDL_Surface> otherOrder = surfaceOf(40, 30, SDL_PIXELFORMAT_ABGR8888);
+    EXPECT_TRUE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, 30, 0}, *output));
+    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, -90, 0}, *output)) << "turned by moving pixels";
+    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, 360, 0}, *output)) << "copied upright";
+    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 41, 30}, 30, 0}, *output)) << "stretched before it turns";
+    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, 30, 0}, *swapped)) << "blended by another routine";
+    EXPECT_FALSE(drawsLikeTheRenderer({*otherOrder, {0, 0, 40, 30}, 30, 0}, *output)) << "blended by another routine";
+}
+
+}  // namespace
+}  // namespace engine::sdl
