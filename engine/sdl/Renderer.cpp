@@ -1,11 +1,11 @@
 #include "engine/sdl/Renderer.h"
 
-#include "engine/sdl/TurnedCopy.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#include "engine/sdl/TurnedCopy.h"
 
 namespace engine::sdl {
 namespace {
@@ -192,7 +192,8 @@ void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint
     const SDL_Point pixels{side(area.width), side(area.height)};
     const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey);
     const Sprite* known = sprites_.find(key);
-    const Sprite& sprite = known ? *known : upload(sprites_, key, pictures_.render(picture, pixels, density, paint.grey), {});
+    const Sprite& sprite =
+        known ? *known : upload(sprites_, key, pictures_.render(picture, pixels, density, paint.grey), {});
     copy(sprite, area, paint, share, [&] { return turnable(key, picture, pixels, density, paint.grey); });
 }
 

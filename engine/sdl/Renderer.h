@@ -66,7 +66,7 @@ private:
     /// surfaces that it makes for every such copy; false when this one is not of that kind.
     bool drewTurned(const SDL_Rect& target, double degrees, const SpritePixels& pixels);
     const Turnable* turnable(const std::string& key, const Picture& picture, SDL_Point pixels, double density,
-                                bool grey);
+                             bool grey);
     /// What the software renderer draws into; none for others.
     SDL_Surface* canvas() const;
     SDL_Rect pixelsOf(const Rect& area, const Transform& transform) const;

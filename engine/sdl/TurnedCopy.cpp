@@ -152,8 +152,7 @@ __m128i sampledPair(const SDL_Surface& picture, int x, int y, int stepX, int ste
     const __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero);
     const __m128i lowerRight = _mm_unpackhi_epi8(lower, zero);
     const __m128i top = _mm_add_epi16(upperLeft, fractionOf(_mm_sub_epi16(upperRight, upperLeft), fractions.across));
-    const __m128i bottom =
-        _mm_add_epi16(lowerLeft, fractionOf(_mm_sub_epi16(lowerRight, lowerLeft), fractions.across));
+    const __m128i bottom = _mm_add_epi16(lowerLeft, fractionOf(_mm_sub_epi16(lowerRight, lowerLeft), fractions.across));
     return _mm_add_epi16(top, fractionOf(_mm_sub_epi16(bottom, top), fractions.down));
 }
 
@@ -223,7 +222,8 @@ bool isArgb(const SDL_PixelFormat& format) {
 double reachOf(const SDL_Surface& picture) {
     double farthest = 0;
     for (int y = 0; y < picture.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
         for (int x = 0; x < picture.w; ++x) {
             if ((row[x] >> 24) == 0) continue;
             farthest = std::max(farthest, std::hypot(x + 0.5 - picture.w / 2.0, y + 0.5 - picture.h / 2.0));
@@ -238,8 +238,7 @@ bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& output) {
     const bool rightAngle = static_cast<int>(turn.degrees / 90) == turn.degrees / 90;
     return SDL_HasMMX() && picture.format->format == SDL_PIXELFORMAT_ARGB8888 && isArgb(*output.format) &&
            !SDL_MUSTLOCK(&picture) && !SDL_MUSTLOCK(&output) && turn.target.w == picture.w &&
-           turn.target.h == picture.h && picture.w > 1 && picture.h > 1 && !rightAngle &&
-           std::abs(turn.degrees) <= 360;
+           turn.target.h == picture.h && picture.w > 1 && picture.h > 1 && !rightAngle && std::abs(turn.degrees) <= 360;
 #else
     (void)turn;
     (void)output;
@@ -260,8 +259,9 @@ void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip) {
     const Span clipped{drawn.x - box.x, drawn.x + drawn.w - box.x};
     for (int row = drawn.y - box.y; row < drawn.y + drawn.h - box.y; ++row) {
         const RowStart start = rowStart(place, row);
-        const Span columns = common(common(spanWithin(start.x, place.cosine, limitX), clipped),
-                                    common(spanWithin(start.y, place.sine, limitY), spanInReach(place, row, turn.reach)));
+        const Span columns =
+            common(common(spanWithin(start.x, place.cosine, limitX), clipped),
+                   common(spanWithin(start.y, place.sine, limitY), spanInReach(place, row, turn.reach)));
         if (columns.first >= columns.last) continue;
         auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) +
                                                static_cast<std::ptrdiff_t>(output.pitch) * (box.y + row));

@@ -18,9 +18,10 @@ struct Turn {
 /// The reach of a picture of 32 bits with alpha in the top byte.
 double reachOf(const SDL_Surface& picture);
 
-/// Whether `drawTurned` gives exactly the pixels that SDL_RenderCopyEx would give on this output: a picture of
-/// 32 bits with alpha in the top byte, drawn at its own size, neither faded nor tinted, onto an output of the same
-/// colour order, at an angle that is no multiple of a right angle.
+/// Whether `drawTurned` gives exactly the pixels that SDL_RenderCopyEx would give on this output for a linear, blended
+/// copy that is neither faded, tinted nor mirrored, which the caller sees to: a picture of 32 bits with alpha in the
+/// top byte, drawn at its own size onto an output of the same colour order, at an angle that is no multiple of a
+/// right angle.
 bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& output);
 
 /// Draws the turn into the output within the clip. It reads only the picture's pixels that the turn covers and

@@ -1,5 +1,3 @@
-#include "engine/sdl/TurnedCopy.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <random>
 
 #include "engine/sdl/Owned.h"
+#include "engine/sdl/TurnedCopy.h"
 
 namespace engine::sdl {
 namespace {
@@ -64,7 +63,7 @@ struct Case {
 
 /// The pixels that the software renderer gives for the turn, and those of our own, on the same background.
 std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& picture, const Case& turn,
-                                                            const SDL_Surface& background) {
+                                                           const SDL_Surface& background) {
     Owned<SDL_Surface> theirs(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&background)));
     Owned<SDL_Surface> ours(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&background)));
     const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(theirs.get()));
@@ -124,9 +123,12 @@ TEST(TurnedCopy, GivesTheRenderersPixelsAtAnyAngleSizeAndPlace) {
         const int width = 2 + upTo(90);
         const int height = 2 + upTo(90);
         const double degrees = std::uniform_real_distribution<double>(-180, 180)(random);
-        const Case turn{degrees, {upTo(200) - 60, upTo(160) - 60, width, height},
-                        {upTo(100), upTo(100), 1 + upTo(200), 1 + upTo(160)}, SDL_PIXELFORMAT_RGB888};
-        const Owned<SDL_Surface> picture = round % 2 == 0 ? pictureOf(width, height, random) : glowOf(width, height, random);
+        const Case turn{degrees,
+                        {upTo(200) - 60, upTo(160) - 60, width, height},
+                        {upTo(100), upTo(100), 1 + upTo(200), 1 + upTo(160)},
+                        SDL_PIXELFORMAT_RGB888};
+        const Owned<SDL_Surface> picture =
+            round % 2 == 0 ? pictureOf(width, height, random) : glowOf(width, height, random);
         const Owned<SDL_Surface> background = backgroundOf(200, 160, turn.format, random);
         const auto [theirs, ours] = bothWays(*picture, turn, *background);
         ASSERT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt)
