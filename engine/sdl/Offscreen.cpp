@@ -41,7 +41,7 @@ Graphics& Offscreen::graphics() {
 
 void Offscreen::resize(Size pixels) {
     sdl::Owned<SDL_Surface> surface = surfaceOf(pixels);
-    parts_->renderer.setOutput(rendererOn(surface.get()));
+    parts_->renderer.setOutput(rendererOn(surface.get()), surface.get());
     parts_->surface = std::move(surface);
 }
 

@@ -52,15 +52,16 @@ Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layo
 }
 
 Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Surface* canvas)
-    : Renderer(std::move(renderer), resources, layoutSize) {
-    canvas_ = canvas;
+    : Renderer(nullptr, resources, layoutSize) {
+    setOutput(std::move(renderer), canvas);
 }
 
-void Renderer::setOutput(Owned<SDL_Renderer> renderer) {
+void Renderer::setOutput(Owned<SDL_Renderer> renderer, SDL_Surface* canvas) {
     // The textures go before their renderer.
     sprites_.reset(0);
     lines_.reset(0);
     renderer_ = std::move(renderer);
+    canvas_ = canvas;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     framed_.reset();

@@ -19,8 +19,9 @@ public:
     /// A software renderer of that surface.
     Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Surface* canvas);
 
-    /// Draws from now on into another output; every image is made anew for it.
-    void setOutput(Owned<SDL_Renderer> renderer);
+    /// Draws from now on into another output, with the surface of a software renderer when there is one; every image
+    /// is made anew for it.
+    void setOutput(Owned<SDL_Renderer> renderer, SDL_Surface* canvas = nullptr);
 
     /// From a pixel of the output to window coordinates.
     Vec2 toLayout(Vec2 pixel) const { return toPixels_.applyInverse(pixel); }
