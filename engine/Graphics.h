@@ -58,6 +58,8 @@ public:
     /// The window area rounded out to whole pixels of the output, with a margin for the pixels that a drawing may
     /// smear beyond its box. Valid while the frame is kept.
     virtual Rect pixelArea(const Rect& windowArea) const = 0;
+    /// The whole pixels that drawing under that clip may reach, as a window area.
+    virtual Rect clipArea(const Rect& clip) const = 0;
     /// Starts a frame that draws and shows only these areas of pixels (see `pixelArea`), or the whole output when
     /// there are none. It clears them to black.
     virtual void beginFrame(std::span<const Rect> areas = {}) = 0;
@@ -74,6 +76,9 @@ public:
     /// Whether a picture or a line drawn over that area with that paint is stretched from the pixels made for it, so
     /// that cutting it off, as a clip does, also changes the pixels that remain.
     virtual bool stretches(const Rect& area, const Paint& paint) const = 0;
+    /// The window area, in whole pixels of the output, whose pixels the picture replaces, whatever lay below, when all
+    /// of it is drawn over that area with that paint; empty when it blends or when that is not known yet.
+    virtual Rect coverOf(const Picture& picture, const Rect& area, const Paint& paint) = 0;
     /// The box, in the drawing's coordinates, that `drawText` would cover with those arguments.
     virtual Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) = 0;
 };

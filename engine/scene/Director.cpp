@@ -33,13 +33,15 @@ public:
     explicit Tracer(Graphics& out) : out_(out) {}
 
     void start(bool drawing) { drawing_ = drawing; }
-    /// The area that the node's drawing goes to, whether any of it is stretched, and the clip under which it draws.
-    void record(Rect& into, bool& stretched, const Rect& clip) {
+    /// The area that the node's drawing goes to, whether any of it is stretched, the clip under which it draws, and
+    /// the area whose pixels it replaces, if that is asked.
+    void record(Rect& into, bool& stretched, const Rect& clip, Rect* cover) {
         into_ = &into;
         stretched_ = &stretched;
+        cover_ = cover;
         if (clip != clip_) {
             clip_ = clip;
-            clipPixels_ = out_.pixelArea(clip);
+            clipPixels_ = out_.clipArea(clip);
         }
     }
 
@@ -48,6 +50,7 @@ public:
     void forgetImages() override { out_.forgetImages(); }
     bool keepsFrame() const override { return out_.keepsFrame(); }
     Rect pixelArea(const Rect& windowArea) const override { return out_.pixelArea(windowArea); }
+    Rect clipArea(const Rect& clip) const override { return out_.clipArea(clip); }
     void beginFrame(std::span<const Rect> areas) override { out_.beginFrame(areas); }
     void endFrame() override { out_.endFrame(); }
     void confine(const Rect& area) override { out_.confine(area); }
@@ -65,6 +68,10 @@ public:
             *stretched_ = *stretched_ || out_.stretches(area, paint);
         }
         if (drawing_) out_.drawPicture(picture, area, paint, share);
+        if (cover_ && share >= 1) {
+            const Rect covered = out_.coverOf(picture, area, paint).intersection(clip_);
+            if (covered.area() > cover_->area()) *cover_ = covered;
+        }
     }
     void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override {
         // As the renderer does, a line that cannot reach the clip is not typeset.
@@ -80,6 +87,9 @@ public:
         return out_.textArea(text, style, pen, paint);
     }
     bool stretches(const Rect& area, const Paint& paint) const override { return out_.stretches(area, paint); }
+    Rect coverOf(const Picture& picture, const Rect& area, const Paint& paint) override {
+        return out_.coverOf(picture, area, paint);
+    }
 
 private:
     void note(const Rect& box) {
@@ -91,6 +101,7 @@ private:
     bool drawing_ = false;
     Rect* into_ = nullptr;
     bool* stretched_ = nullptr;
+    Rect* cover_ = nullptr;
     Rect clip_;
     Rect clipPixels_;
 };
@@ -173,7 +184,7 @@ void Director::draw() {
             for (const Rect& area : areas) {
                 graphics_.confine(area);
                 clipSet_.reset();
-                redraw(root, area);
+                redraw(area);
             }
             graphics_.confine({});
             graphics_.endFrame();
@@ -208,7 +219,9 @@ void Director::survey(Node& node, const Paint& outer, const Rect& clip, bool cul
     const bool measure = moved || drawingAll_;
     node.changed_ = false;
     const Rect before = drawn.shown ? drawn.own : Rect{};
-    drawn = {paint.transform, paint.alpha, clip, measure ? Rect{} : drawn.own, {}, true, !measure && drawn.stretched};
+    const Rect keptOwn = measure ? Rect{} : drawn.own;
+    const Rect keptCover = measure ? Rect{} : drawn.cover;
+    drawn = {paint.transform, paint.alpha, clip, keptOwn, {}, true, !measure && drawn.stretched, keptCover};
 
     const Paint inner{paint.transform.shifted(node.childOffset()), paint.alpha};
     const Rect innerClip = node.clips() ? clip.intersection(box) : clip;
@@ -229,12 +242,12 @@ void Director::survey(Node& node, const Paint& outer, const Rect& clip, bool cul
     const auto inFront = std::ranges::lower_bound(node.children(), 0, {}, &Node::zOrder);
     surveyChildren(node.children().begin(), inFront);
     if (measure) {
-        tracer_->record(drawn.own, drawn.stretched, clip);
+        tracer_->record(drawn.own, drawn.stretched, clip, &drawn.cover);
         node.draw(*tracer_, paint);
     }
     surveyChildren(inFront, node.children().end());
     if (measure) {
-        tracer_->record(drawn.own, drawn.stretched, clip);
+        tracer_->record(drawn.own, drawn.stretched, clip, nullptr);
         node.drawOver(*tracer_, paint);
     }
     drawn.all = drawn.own.united(below);
@@ -337,25 +350,39 @@ void Director::clipTo(const Rect& area) {
     graphics_.setClip(area);
 }
 
-void Director::redraw(const Node& node, const Rect& area) {
+template <class Visit>
+void Director::eachDrawing(const Node& node, const Rect& area, Visit& visit) {
     const Node::Drawn& drawn = node.drawn_;
     if (!drawn.shown || !drawn.all.meets(area)) return;
-    const Paint paint{drawn.transform, drawn.alpha};
     const bool own = drawn.own.meets(area);
-    const auto redrawChildren = [&](auto first, auto last) {
-        std::for_each(first, last, [&](const NodePtr& child) { redraw(*child, area); });
+    const auto throughChildren = [&](auto first, auto last) {
+        std::for_each(first, last, [&](const NodePtr& child) { eachDrawing(*child, area, visit); });
     };
     const auto inFront = std::ranges::lower_bound(node.children(), 0, {}, &Node::zOrder);
-    redrawChildren(node.children().begin(), inFront);
-    if (own) {
+    throughChildren(node.children().begin(), inFront);
+    if (own) visit(node, false);
+    throughChildren(inFront, node.children().end());
+    if (own) visit(node, true);
+}
+
+void Director::redraw(const Rect& area) {
+    int drawings = 0;
+    int lastCovering = 0;
+    const auto findCover = [&](const Node& node, bool over) {
+        ++drawings;
+        const Rect& cover = node.drawn_.cover;
+        if (!over && !cover.empty() && cover.intersection(area) == area) lastCovering = drawings;
+    };
+    eachDrawing(scene(), area, findCover);
+    int drawing = 0;
+    const auto draw = [&](const Node& node, bool over) {
+        if (++drawing < lastCovering) return;
+        const Node::Drawn& drawn = node.drawn_;
+        const Paint paint{drawn.transform, drawn.alpha};
         clipTo(drawn.clip);
-        node.draw(graphics_, paint);
-    }
-    redrawChildren(inFront, node.children().end());
-    if (own) {
-        clipTo(drawn.clip);
-        node.drawOver(graphics_, paint);
-    }
+        over ? node.drawOver(graphics_, paint) : node.draw(graphics_, paint);
+    };
+    eachDrawing(scene(), area, draw);
 }
 
 void Director::drawWhole(Graphics& graphics) const {

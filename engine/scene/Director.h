@@ -90,7 +90,12 @@ private:
     void damage(const Rect& area);
     /// The areas that the frame must draw; none when it must draw all.
     std::vector<Rect> mergedDamage();
-    void redraw(const Node& node, const Rect& area);
+    /// Draws again what meets the area, but nothing that a later drawing covers all of it with.
+    void redraw(const Rect& area);
+    /// Calls `visit(node, over)` for each of the nodes' own drawings that meet the area, `draw` or `drawOver`, in the
+    /// order of drawing.
+    template <class Visit>
+    static void eachDrawing(const Node& node, const Rect& area, Visit& visit);
     void clipTo(const Rect& area);
 
     Graphics& graphics_;

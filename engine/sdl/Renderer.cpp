@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/sdl/TurnedCopy.h"
+#include "engine/sdl/UprightCopy.h"
 
 namespace engine::sdl {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 /// At one pixel a unit.
 constexpr double kSpriteCacheBytes = 28 << 20;
 constexpr double kLineCacheBytes = 6 << 20;
-constexpr double kTurnableCacheBytes = 4 << 20;
 constexpr double kLargestSprite = 8192;
 constexpr double kFarthestPixel = 1e6;
 /// How far the pixels of a drawing may reach beyond its box: half a pixel of rounding, a pixel by which a copy may
@@ -34,6 +34,37 @@ double zoomOf(const Transform& transform) {
     return round && transform.a == transform.d && transform.a > 0 && transform.a <= kLargestZoom ? transform.a : 1;
 }
 
+/// The pixels of a readable texture while they are lent.
+class LockedPixels {
+public:
+    explicit LockedPixels(SDL_Texture* texture) : texture_(texture) {
+        void* pixels = nullptr;
+        Uint32 format = 0;
+        if (SDL_QueryTexture(texture, &format, nullptr, &pixels_.width, &pixels_.height) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockTexture(texture, nullptr, &pixels, &pixels_.pitch) != 0) {
+            return;
+        }
+        pixels_.pixels = static_cast<const Uint8*>(pixels);
+    }
+    ~LockedPixels() {
+        if (pixels_.pixels) SDL_UnlockTexture(texture_);
+    }
+    LockedPixels(const LockedPixels&) = delete;
+    LockedPixels& operator=(const LockedPixels&) = delete;
+
+    /// None when they cannot be had.
+    const PicturePixels* pixels() const { return pixels_.pixels ? &pixels_ : nullptr; }
+
+private:
+    SDL_Texture* texture_;
+    PicturePixels pixels_;
+};
+
+/// From the window's layout, whose y goes up, to pixels, whose y goes down.
+bool isUpright(const Transform& toPixels) {
+    return toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
+}
+
 Uint8 alphaOf(const Paint& paint) {
     return static_cast<Uint8>(rounded(paint.alpha * SDL_ALPHA_OPAQUE));
 }
@@ -46,8 +77,7 @@ Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layo
       toPixels_{1, 0, 0, -1, 0, layoutSize.height},
       pictures_(resources),
       sprites_(static_cast<std::size_t>(kSpriteCacheBytes)),
-      lines_(static_cast<std::size_t>(kLineCacheBytes)),
-      turnables_(static_cast<std::size_t>(kTurnableCacheBytes)) {
+      lines_(static_cast<std::size_t>(kLineCacheBytes)) {
     setOutput(std::move(renderer));
 }
 
@@ -91,12 +121,21 @@ Rect Renderer::pixelArea(const Rect& windowArea) const {
     return {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
 }
 
+Rect Renderer::clipArea(const Rect& clip) const {
+    return layoutOf(clipPixelsOf(clip));
+}
+
+Rect Renderer::layoutOf(const SDL_Rect& pixels) const {
+    const Vec2 corner = toLayout({static_cast<double>(pixels.x), static_cast<double>(pixels.y + pixels.h)});
+    const Vec2 opposite = toLayout({static_cast<double>(pixels.x + pixels.w), static_cast<double>(pixels.y)});
+    return {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
+}
+
 void Renderer::forgetImages() {
     pictures_.forget();
     const double pixelsPerSquareUnit = std::max(1.0, pixelsPerUnit() * pixelsPerUnit());
     sprites_.reset(static_cast<std::size_t>(kSpriteCacheBytes * pixelsPerSquareUnit));
     lines_.reset(static_cast<std::size_t>(kLineCacheBytes * pixelsPerSquareUnit));
-    turnables_.reset(static_cast<std::size_t>(kTurnableCacheBytes * pixelsPerSquareUnit));
 }
 
 void Renderer::beginFrame(std::span<const Rect> areas) {
@@ -150,6 +189,14 @@ void Renderer::endFrame() {
     framed_ = outputSize();
 }
 
+SDL_Rect Renderer::clipPixelsOf(const Rect& clip) const {
+    SDL_Rect pixels = pixelsOf(clip, {});
+    // An empty rectangle would switch clipping off.
+    pixels.w = std::max(1, pixels.w);
+    pixels.h = std::max(1, pixels.h);
+    return pixels;
+}
+
 SDL_Rect Renderer::pixelsOf(const Rect& area, const Transform& transform) const {
     const Rect box = (toPixels_ * transform).bounds(area);
     return {rounded(box.x), rounded(box.y), rounded(box.right()) - rounded(box.x), rounded(box.top()) - rounded(box.y)};
@@ -157,10 +204,7 @@ SDL_Rect Renderer::pixelsOf(const Rect& area, const Transform& transform) const 
 
 void Renderer::setClip(const Rect& windowArea) {
     clip_ = windowArea;
-    SDL_Rect pixels = pixelsOf(windowArea, {});
-    // An empty rectangle would switch clipping off.
-    pixels.w = std::max(1, pixels.w);
-    pixels.h = std::max(1, pixels.h);
+    SDL_Rect pixels = clipPixelsOf(windowArea);
     // In pixels, so that a confined frame cuts each drawing exactly where a whole one does.
     shut_ = confined_ && !SDL_IntersectRect(&pixels, &*confined_, &pixels);
     if (shut_) return;
@@ -186,28 +230,38 @@ void Renderer::fill(const Rect& area, Color color, const Paint& paint) {
     SDL_RenderFillRect(renderer_.get(), &pixels);
 }
 
-void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) {
-    if (picture.path.empty() || share <= 0 || outsideClip(paint.transform.bounds(area))) return;
+Renderer::SpriteOrder Renderer::orderOf(const Picture& picture, const Rect& area, const Paint& paint) const {
     const double density = pixelsPerUnit() * zoomOf(paint.transform);
     const auto side = [density](double units) { return rounded(std::clamp(units * density, 1.0, kLargestSprite)); };
     const SDL_Point pixels{side(area.width), side(area.height)};
-    const std::string key = cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey);
-    const Sprite* known = sprites_.find(key);
-    const Sprite& sprite =
-        known ? *known : upload(sprites_, key, pictures_.render(picture, pixels, density, paint.grey), {});
-    copy(sprite, area, paint, share, [&] { return turnable(key, picture, pixels, density, paint.grey); });
+    return {cacheKey(picture.path, picture.source, picture.slice, pixels, paint.grey), pixels, density};
 }
 
-const Renderer::Turnable* Renderer::turnable(const std::string& key, const Picture& picture, SDL_Point pixels,
-                                             double density, bool grey) {
-    if (const Turnable* known = turnables_.find(key)) return known;
-    const Owned<SDL_Surface> made = pictures_.render(picture, pixels, density, grey);
-    // Its pixels are the scratch of the pictures until copied.
-    Owned<SDL_Surface> own(made ? SDL_DuplicateSurface(made.get()) : nullptr);
-    if (!own) return nullptr;
-    const std::size_t bytes = bytesOf(*own);
-    const double reach = reachOf(*own);
-    return &turnables_.put(key, {std::move(own), reach}, bytes);
+void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) {
+    if (picture.path.empty() || share <= 0 || outsideClip(paint.transform.bounds(area))) return;
+    const SpriteOrder order = orderOf(picture, area, paint);
+    const Sprite* known = sprites_.find(order.key);
+    copy(known ? *known
+               : upload(sprites_, order.key, pictures_.render(picture, order.pixels, order.density, paint.grey), {}),
+         area, paint, share);
+}
+
+Rect Renderer::coverOf(const Picture& picture, const Rect& area, const Paint& paint) {
+    const Transform map = toPixels_ * paint.transform;
+    if (picture.path.empty() || paint.alpha != 1 || paint.additive || !isUpright(map)) return {};
+    const Sprite* sprite = sprites_.find(orderOf(picture, area, paint).key);
+    if (!sprite || !sprite->texture || !sprite->opaque) return {};
+    const SDL_Rect target = uprightTarget(area, paint, sprite->size);
+    return target.w == sprite->size.x && target.h == sprite->size.y ? layoutOf(target) : Rect{};
+}
+
+SDL_Rect Renderer::uprightTarget(const Rect& area, const Paint& paint, SDL_Point source) const {
+    const SDL_Rect target = pixelsOf(area, paint.transform);
+    // A pixel more or less is rounding, which the sprite's own size settles.
+    if (std::abs(target.w - source.x) <= 1 && std::abs(target.h - source.y) <= 1) {
+        return {target.x, target.y, source.x, source.y};
+    }
+    return target;
 }
 
 void Renderer::drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) {
@@ -251,20 +305,31 @@ const Renderer::Sprite& Renderer::upload(BoundedCache<Sprite>& cache, const std:
     if (!surface) return cache.put(key, {}, 0);
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(surface.get(), &blending);
-    Sprite sprite{Owned<SDL_Texture>(SDL_CreateTextureFromSurface(renderer_.get(), surface.get())),
-                  {surface->w, surface->h},
-                  pen,
-                  blending == SDL_BLENDMODE_NONE};
+    Sprite sprite{{}, {surface->w, surface->h}, pen, blending == SDL_BLENDMODE_NONE};
+    sprite.texture = textureOf(*surface, sprite.readable);
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
     return cache.put(key, std::move(sprite), bytesOf(*surface));
 }
 
-void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share, const SpritePixels& pixels) {
+Owned<SDL_Texture> Renderer::textureOf(SDL_Surface& surface, bool& readable) const {
+    // The software renderer keeps a streaming texture as a surface of its own, which locking lends as it is.
+    readable = false;
+    if (software_ && surface.format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(&surface)) {
+        Owned<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+        readable = texture && SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) == 0;
+        if (readable) return texture;
+    }
+    return Owned<SDL_Texture>(SDL_CreateTextureFromSurface(renderer_.get(), &surface));
+}
+
+void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double share) {
     SDL_Texture* texture = sprite.texture.get();
     if (!texture || shut_) return;
     const Transform map = toPixels_ * paint.transform;
-    const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d < 0;
+    const bool upright = isUpright(map);
     const bool covers = sprite.opaque && paint.alpha == 1 && upright;
+    const bool plain = !paint.additive && alphaOf(paint) == SDL_ALPHA_OPAQUE && paint.tint == kWhite;
     SDL_SetTextureBlendMode(texture, paint.additive ? SDL_BLENDMODE_ADD
                                      : covers       ? SDL_BLENDMODE_NONE
                                                     : SDL_BLENDMODE_BLEND);
@@ -274,16 +339,14 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
     area.width *= share;
     const SDL_Rect source{0, 0, rounded(sprite.size.x * share), sprite.size.y};
     if (upright) {
-        SDL_Rect target = pixelsOf(area, paint.transform);
-        if (std::abs(target.w - source.w) <= 1 && std::abs(target.h - source.h) <= 1) {
-            target = {target.x, target.y, source.w, source.h};
-        }
+        const SDL_Rect target = uprightTarget(area, paint, {source.w, source.h});
         if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
         // An opaque copy at its own size replaces every pixel that it meets.
         SDL_Rect covered{};
         const bool unstretched = target.w == source.w && target.h == source.h;
         const bool hides = covers && unstretched && SDL_IntersectRect(&target, &clipPixels_, &covered);
         clearBefore(hides ? std::optional(covered) : std::nullopt);
+        if (plain && unstretched && drewUpright(sprite, source, target, covers)) return;
         SDL_RenderCopy(renderer_.get(), texture, &source, &target);
         return;
     }
@@ -296,20 +359,35 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
     if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
     clearBefore(std::nullopt);
     const double degrees = std::atan2(map.b, map.a) * 180 / std::numbers::pi;
-    const bool plain = !mirrored && !paint.additive && alphaOf(paint) == SDL_ALPHA_OPAQUE && paint.tint == kWhite &&
-                       source.w == sprite.size.x;
-    if (plain && drewTurned(target, degrees, pixels)) return;
+    if (plain && !mirrored && source.w == sprite.size.x && drewTurned(sprite, target, degrees)) return;
     SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, degrees, nullptr,
                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-bool Renderer::drewTurned(const SDL_Rect& target, double degrees, const SpritePixels& pixels) {
-    SDL_Surface* output = canvas();
-    const Turnable* picture = output && pixels ? pixels() : nullptr;
-    if (!picture) return false;
-    const Turn turn{*picture->pixels, target, degrees, picture->reach};
-    if (!drawsLikeTheRenderer(turn, *output)) return false;
+bool Renderer::drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL_Rect& target, bool covers) {
+    SDL_Surface* output = sprite.readable ? canvas() : nullptr;
+    if (!output || !blendsLikeTheRenderer(*output)) return false;
+    const LockedPixels locked(sprite.texture.get());
+    if (!locked.pixels()) return false;
     // What was asked of the renderer before lies below.
+    SDL_RenderFlush(renderer_.get());
+    const Upright copy{*locked.pixels(), part, {target.x, target.y}};
+    if (covers) {
+        drawCovering(copy, *output, clipPixels_);
+    } else {
+        drawBlended(copy, *output, clipPixels_);
+    }
+    return true;
+}
+
+bool Renderer::drewTurned(const Sprite& sprite, const SDL_Rect& target, double degrees) {
+    SDL_Surface* output = sprite.readable ? canvas() : nullptr;
+    if (!output) return false;
+    const LockedPixels locked(sprite.texture.get());
+    if (!locked.pixels()) return false;
+    if (!sprite.reach) sprite.reach = reachOf(*locked.pixels());
+    const Turn turn{*locked.pixels(), target, degrees, *sprite.reach};
+    if (!drawsLikeTheRenderer(turn, *output)) return false;
     SDL_RenderFlush(renderer_.get());
     drawTurned(turn, *output, clipPixels_);
     return true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/sdl/Pictures.h"
@@ -31,6 +30,7 @@ public:
     void forgetImages() override;
     bool keepsFrame() const override;
     Rect pixelArea(const Rect& windowArea) const override;
+    Rect clipArea(const Rect& clip) const override;
     void beginFrame(std::span<const Rect> areas) override;
     void endFrame() override;
     void setClip(const Rect& windowArea) override;
@@ -40,6 +40,7 @@ public:
     void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
     Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
     bool stretches(const Rect& area, const Paint& paint) const override;
+    Rect coverOf(const Picture& picture, const Rect& area, const Paint& paint) override;
 
 private:
     struct Sprite {
@@ -47,30 +48,37 @@ private:
         SDL_Point size{};
         SDL_Point pen{};
         bool opaque = false;
+        /// A texture of the software renderer whose pixels the copies of our own read.
+        bool readable = false;
+        /// How far from the centre its pixels are not clear; measured when it is first turned.
+        mutable std::optional<double> reach;
     };
 
+    /// Which sprite a picture drawn over that area with that paint needs, and how it is made.
+    struct SpriteOrder {
+        std::string key;
+        SDL_Point pixels{};
+        double density = 1;
+    };
+
+    SpriteOrder orderOf(const Picture& picture, const Rect& area, const Paint& paint) const;
+    /// Where an upright copy of a sprite of that size goes.
+    SDL_Rect uprightTarget(const Rect& area, const Paint& paint, SDL_Point source) const;
     const Sprite& upload(BoundedCache<Sprite>& cache, const std::string& key, const Owned<SDL_Surface>& surface,
                          SDL_Point pen);
     const Sprite& line(std::string_view text, const TextStyle& style, double density);
     Rect lineArea(const Sprite& sprite, Vec2 pen, double density) const;
-    /// A sprite's own pixels, which the renderer's textures do not give away, and how far from their centre they
-    /// are not clear.
-    struct Turnable {
-        Owned<SDL_Surface> pixels;
-        double reach = 0;
-    };
-    /// Makes the sprite's pixels when a turn needs them; null when there are none.
-    using SpritePixels = std::function<const Turnable*()>;
-
-    void copy(const Sprite& sprite, Rect area, const Paint& paint, double share, const SpritePixels& pixels = {});
-    /// Draws a plain turned copy straight onto the software renderer's output, as the renderer would but without the
-    /// surfaces that it makes for every such copy; false when this one is not of that kind.
-    bool drewTurned(const SDL_Rect& target, double degrees, const SpritePixels& pixels);
-    const Turnable* turnable(const std::string& key, const Picture& picture, SDL_Point pixels, double density,
-                             bool grey);
+    Owned<SDL_Texture> textureOf(SDL_Surface& surface, bool& readable) const;
+    void copy(const Sprite& sprite, Rect area, const Paint& paint, double share);
+    /// Copies of our own straight onto the software renderer's canvas, as the renderer would make them but without
+    /// the surfaces that it makes for every turned copy and with wider steps; false when this one is not of that kind.
+    bool drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL_Rect& target, bool covers);
+    bool drewTurned(const Sprite& sprite, const SDL_Rect& target, double degrees);
     /// What the software renderer draws into; none for others.
     SDL_Surface* canvas() const;
     SDL_Rect pixelsOf(const Rect& area, const Transform& transform) const;
+    SDL_Rect clipPixelsOf(const Rect& clip) const;
+    Rect layoutOf(const SDL_Rect& pixels) const;
     /// The whole output, or one area of it, to black.
     void clear(const SDL_Rect* area);
     /// Clears the frame's areas that the next drawing may reach, unless it covers them with pixels of its own.
@@ -102,8 +110,6 @@ private:
     // Apart, so that the endless stream of new lines does not push the pictures out.
     BoundedCache<Sprite> sprites_;
     BoundedCache<Sprite> lines_;
-    /// The pixels of the sprites drawn turned.
-    BoundedCache<Turnable> turnables_;
 };
 
 }  // namespace engine::sdl

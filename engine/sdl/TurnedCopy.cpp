@@ -4,11 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#if defined(__x86_64__)
-#include <emmintrin.h>
-#define TURNS_LIKE_THE_RENDERER 1
-#endif
-
 // Every step below repeats the library's arithmetic as it stands, double for double and shift for shift, so that
 // the pixels come out the same; that is why it reads the way it does.
 namespace engine::sdl {
@@ -16,7 +11,6 @@ namespace {
 
 constexpr int kFixedHalf = 1 << 15;
 constexpr long long kFixedOne = 1 << 16;
-constexpr Uint32 kOpaque = 0xff;
 
 /// Where the turned picture lands, in the box around its turned pixel centres, and how a step along a row of that
 /// box moves through the picture, in 16.16 fixed point.
@@ -113,9 +107,7 @@ Span common(Span one, Span other) {
     return {std::max(one.first, other.first), std::min(one.last, other.last)};
 }
 
-#ifdef TURNS_LIKE_THE_RENDERER
-
-const __m128i kAlphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+#ifdef DRAWS_LIKE_THE_RENDERER
 
 /// `(difference * fraction) >> 16` in each lane, for fractions of 16 unsigned bits.
 __m128i fractionOf(__m128i difference, __m128i fractions) {
@@ -137,8 +129,8 @@ struct Fractions {
 
 /// Two pixels of the picture, each between the pixel at its corner and the neighbours to the right and below, in
 /// lanes of 16 bits.
-__m128i sampledPair(const SDL_Surface& picture, int x, int y, int stepX, int stepY, const Fractions& fractions) {
-    const auto* pixels = static_cast<const Uint8*>(picture.pixels);
+__m128i sampledPair(const PicturePixels& picture, int x, int y, int stepX, int stepY, const Fractions& fractions) {
+    const Uint8* pixels = picture.pixels;
     const std::ptrdiff_t pitch = picture.pitch;
     const Uint8* first = pixels + pitch * (y >> 16) + 4 * (x >> 16);
     const Uint8* second = pixels + pitch * ((y + stepY) >> 16) + 4 * ((x + stepX) >> 16);
@@ -156,23 +148,6 @@ __m128i sampledPair(const SDL_Surface& picture, int x, int y, int stepX, int ste
     return _mm_add_epi16(top, fractionOf(_mm_sub_epi16(bottom, top), fractions.down));
 }
 
-/// The library's blend of two pixels with alpha over two others, in lanes of 16 bits: weights of eight bits, each
-/// product cut to eight bits; a clear pixel leaves what is below and an opaque one replaces it.
-inline __attribute__((always_inline)) __m128i blendedPair(__m128i over, __m128i under) {
-    const __m128i opaque = _mm_set1_epi16(kOpaque);
-    const __m128i alone = _mm_srli_epi64(over, 48);
-    const __m128i twice = _mm_or_si128(alone, _mm_slli_epi64(alone, 16));
-    const __m128i alpha = _mm_or_si128(twice, _mm_slli_epi64(twice, 32));
-    const __m128i topWeights = _mm_or_si128(alpha, _mm_and_si128(kAlphaLanes, opaque));
-    const __m128i bottomWeights = _mm_xor_si128(alpha, opaque);
-    const __m128i sum = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(over, topWeights), 8),
-                                      _mm_srli_epi16(_mm_mullo_epi16(under, bottomWeights), 8));
-    const __m128i clear = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
-    const __m128i full = _mm_cmpeq_epi16(alpha, opaque);
-    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, under), _mm_and_si128(full, over));
-    return _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, full), sum));
-}
-
 /// The pixels of a row from a position in the picture on.
 struct RowPart {
     int x = 0;
@@ -180,8 +155,7 @@ struct RowPart {
     long long count = 0;
 };
 
-void drawPairs(const SDL_Surface& picture, const Placement& place, RowPart part, Uint32* out) {
-    const __m128i zero = _mm_setzero_si128();
+void drawPairs(const PicturePixels& picture, const Placement& place, RowPart part, Uint32* out) {
     auto [x, y, count] = part;
     // Only the low 16 bits of a sum depend only on the low 16 bits of its terms, so fractions can step on their own.
     Fractions fractions{fractionsOf(x & 0xffff, (x + place.cosine) & 0xffff),
@@ -190,21 +164,14 @@ void drawPairs(const SDL_Surface& picture, const Placement& place, RowPart part,
                           _mm_set1_epi16(static_cast<short>(2 * place.sine))};
     for (; count > 0; count -= 2, out += 2) {
         const bool pair = count > 1;
-        const __m128i over = sampledPair(picture, x, y, pair ? place.cosine : 0, pair ? place.sine : 0, fractions);
-        if (pair) {
-            const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(blendedPair(over, under), zero));
-        } else {
-            const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*out)), zero);
-            *out = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(blendedPair(over, under), zero)));
-        }
+        blendOnto(out, sampledPair(picture, x, y, pair ? place.cosine : 0, pair ? place.sine : 0, fractions), pair);
         x += 2 * place.cosine;
         y += 2 * place.sine;
         fractions = {_mm_add_epi16(fractions.across, steps.across), _mm_add_epi16(fractions.down, steps.down)};
     }
 }
 
-void drawRow(const SDL_Surface& picture, RowStart start, const Placement& place, Span columns, Uint32* out) {
+void drawRow(const PicturePixels& picture, RowStart start, const Placement& place, Span columns, Uint32* out) {
     drawPairs(picture, place,
               {static_cast<int>(start.x + columns.first * place.cosine),
                static_cast<int>(start.y + columns.first * place.sine), columns.last - columns.first},
@@ -213,49 +180,37 @@ void drawRow(const SDL_Surface& picture, RowStart start, const Placement& place,
 
 #endif
 
-bool isArgb(const SDL_PixelFormat& format) {
-    return format.BytesPerPixel == 4 && format.Rmask == 0xff0000 && format.Gmask == 0xff00 && format.Bmask == 0xff;
-}
-
 }  // namespace
 
-double reachOf(const SDL_Surface& picture) {
+double reachOf(const PicturePixels& picture) {
     double farthest = 0;
-    for (int y = 0; y < picture.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
-        for (int x = 0; x < picture.w; ++x) {
+    for (int y = 0; y < picture.height; ++y) {
+        const Uint32* row = picture.row(y);
+        for (int x = 0; x < picture.width; ++x) {
             if ((row[x] >> 24) == 0) continue;
-            farthest = std::max(farthest, std::hypot(x + 0.5 - picture.w / 2.0, y + 0.5 - picture.h / 2.0));
+            farthest = std::max(farthest, std::hypot(x + 0.5 - picture.width / 2.0, y + 0.5 - picture.height / 2.0));
         }
     }
     return farthest;
 }
 
-bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& output) {
-#ifdef TURNS_LIKE_THE_RENDERER
-    const SDL_Surface& picture = turn.picture;
+bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& canvas) {
+    const PicturePixels& picture = turn.picture;
     const bool rightAngle = static_cast<int>(turn.degrees / 90) == turn.degrees / 90;
-    return SDL_HasMMX() && picture.format->format == SDL_PIXELFORMAT_ARGB8888 && isArgb(*output.format) &&
-           !SDL_MUSTLOCK(&picture) && !SDL_MUSTLOCK(&output) && turn.target.w == picture.w &&
-           turn.target.h == picture.h && picture.w > 1 && picture.h > 1 && !rightAngle && std::abs(turn.degrees) <= 360;
-#else
-    (void)turn;
-    (void)output;
-    return false;
-#endif
+    return blendsLikeTheRenderer(canvas) && turn.target.w == picture.width && turn.target.h == picture.height &&
+           picture.width > 1 && picture.height > 1 && !rightAngle && std::abs(turn.degrees) <= 360;
 }
 
 void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip) {
-#ifdef TURNS_LIKE_THE_RENDERER
+#ifdef DRAWS_LIKE_THE_RENDERER
     const Placement place = placementOf(turn.target, turn.degrees);
     const SDL_Rect box{turn.target.x + place.box.x, turn.target.y + place.box.y, place.box.w, place.box.h};
     const SDL_Rect whole{0, 0, output.w, output.h};
     SDL_Rect inside{};
     SDL_Rect drawn{};
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&box, &inside, &drawn)) return;
-    const long long limitX = (turn.picture.w - 1) * kFixedOne;
-    const long long limitY = (turn.picture.h - 1) * kFixedOne;
+    const long long limitX = (turn.picture.width - 1) * kFixedOne;
+    const long long limitY = (turn.picture.height - 1) * kFixedOne;
     const Span clipped{drawn.x - box.x, drawn.x + drawn.w - box.x};
     for (int row = drawn.y - box.y; row < drawn.y + drawn.h - box.y; ++row) {
         const RowStart start = rowStart(place, row);
@@ -263,9 +218,7 @@ void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip) {
             common(common(spanWithin(start.x, place.cosine, limitX), clipped),
                    common(spanWithin(start.y, place.sine, limitY), spanInReach(place, row, turn.reach)));
         if (columns.first >= columns.last) continue;
-        auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(output.pixels) +
-                                               static_cast<std::ptrdiff_t>(output.pitch) * (box.y + row));
-        drawRow(turn.picture, start, place, columns, line + box.x + columns.first);
+        drawRow(turn.picture, start, place, columns, canvasRow(output, box.y + row) + box.x + columns.first);
     }
 #else
     (void)turn;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL.h>
+#include "engine/sdl/CanvasPixels.h"
 
 namespace engine::sdl {
 
 /// A picture turned clockwise about the centre of its target, as the software renderer's SDL_RenderCopyEx turns it:
 /// smoothly, into the upright box around the turned pixel centres, and then blended over what is below.
 struct Turn {
-    const SDL_Surface& picture;
+    PicturePixels picture;
     /// Where the picture would stand upright, as large as the picture itself.
     SDL_Rect target;
     double degrees;
@@ -15,14 +15,12 @@ struct Turn {
     double reach;
 };
 
-/// The reach of a picture of 32 bits with alpha in the top byte.
-double reachOf(const SDL_Surface& picture);
+double reachOf(const PicturePixels& picture);
 
-/// Whether `drawTurned` gives exactly the pixels that SDL_RenderCopyEx would give on this output for a linear, blended
-/// copy that is neither faded, tinted nor mirrored, which the caller sees to: a picture of 32 bits with alpha in the
-/// top byte, drawn at its own size onto an output of the same colour order, at an angle that is no multiple of a
-/// right angle.
-bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& output);
+/// Whether `drawTurned` gives exactly the pixels that SDL_RenderCopyEx would give on this canvas for a linear, blended
+/// copy that is neither faded, tinted nor mirrored, which the caller sees to: a picture drawn at its own size, at an
+/// angle that is no multiple of a right angle.
+bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& canvas);
 
 /// Draws the turn into the output within the clip. It reads only the picture's pixels that the turn covers and
 /// writes only the output's pixels that it changes; SDL_RenderCopyEx turns the whole picture into a new surface of

@@ -6,6 +6,7 @@
 
 #include "engine/sdl/Owned.h"
 #include "engine/sdl/TurnedCopy.h"
+#include "engine/sdl/UprightCopy.h"
 
 namespace engine::sdl {
 namespace {
@@ -54,6 +55,10 @@ Owned<SDL_Surface> backgroundOf(int width, int height, Uint32 format, std::mt199
     return background;
 }
 
+PicturePixels pixelsOf(const SDL_Surface& picture) {
+    return {static_cast<const Uint8*>(picture.pixels), picture.w, picture.h, picture.pitch};
+}
+
 struct Case {
     double degrees;
     SDL_Rect target;
@@ -61,20 +66,30 @@ struct Case {
     Uint32 format;
 };
 
-/// The pixels that the software renderer gives for the turn, and those of our own, on the same background.
-std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& picture, const Case& turn,
-                                                           const SDL_Surface& background) {
+/// The software renderer's pixels for a copy of the picture, and ours, each drawn onto a copy of the background.
+template <class Draw>
+std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& picture, const SDL_Rect& clip,
+                                                           const SDL_Surface& background, Draw&& draw) {
     Owned<SDL_Surface> theirs(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&background)));
     Owned<SDL_Surface> ours(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&background)));
     const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(theirs.get()));
     const Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer.get(), const_cast<SDL_Surface*>(&picture)));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(renderer.get(), &turn.clip);
-    SDL_RenderCopyEx(renderer.get(), texture.get(), nullptr, &turn.target, turn.degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    draw(renderer.get(), texture.get(), *ours);
     SDL_RenderFlush(renderer.get());
-    drawTurned({picture, turn.target, turn.degrees, reachOf(picture)}, *ours, turn.clip);
     return {std::move(theirs), std::move(ours)};
+}
+
+std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& picture, const Case& turn,
+                                                           const SDL_Surface& background) {
+    return bothWays(
+        picture, turn.clip, background, [&](SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface& ours) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyEx(renderer, texture, nullptr, &turn.target, turn.degrees, nullptr, SDL_FLIP_NONE);
+            const PicturePixels pixels = pixelsOf(picture);
+            drawTurned({pixels, turn.target, turn.degrees, reachOf(pixels)}, ours, turn.clip);
+        });
 }
 
 /// The first row at which the two differ, if any.
@@ -108,7 +123,8 @@ TEST(TurnedCopy, GivesTheRenderersPixels) {
         for (const auto make : {pictureOf, glowOf}) {
             const Owned<SDL_Surface> picture = make(turn.target.w, turn.target.h, random);
             const Owned<SDL_Surface> background = backgroundOf(kWidth, kHeight, turn.format, random);
-            ASSERT_TRUE(drawsLikeTheRenderer({*picture, turn.target, turn.degrees, 0}, *background)) << turn.degrees;
+            ASSERT_TRUE(drawsLikeTheRenderer({pixelsOf(*picture), turn.target, turn.degrees, 0}, *background))
+                << turn.degrees;
             const auto [theirs, ours] = bothWays(*picture, turn, *background);
             EXPECT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt) << turn.degrees << " degrees";
             EXPECT_NE(firstDifferentRow(*background, *ours), std::nullopt) << turn.degrees << " degrees drew nothing";
@@ -139,15 +155,59 @@ TEST(TurnedCopy, GivesTheRenderersPixelsAtAnyAngleSizeAndPlace) {
 TEST(TurnedCopy, LeavesToTheRendererWhatItWouldDrawOtherwise) {
     std::mt19937 random(3);
     const Owned<SDL_Surface> picture = pictureOf(40, 30, random);
+    const PicturePixels pixels = pixelsOf(*picture);
     const Owned<SDL_Surface> output = surfaceOf(100, 100, SDL_PIXELFORMAT_RGB888);
     const Owned<SDL_Surface> swapped = surfaceOf(100, 100, SDL_PIXELFORMAT_BGR888);
-    const Owned<SDL_Surface> otherOrder = surfaceOf(40, 30, SDL_PIXELFORMAT_ABGR8888);
-    EXPECT_TRUE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, 30, 0}, *output));
-    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, -90, 0}, *output)) << "turned by moving pixels";
-    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, 360, 0}, *output)) << "copied upright";
-    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 41, 30}, 30, 0}, *output)) << "stretched before it turns";
-    EXPECT_FALSE(drawsLikeTheRenderer({*picture, {0, 0, 40, 30}, 30, 0}, *swapped)) << "blended by another routine";
-    EXPECT_FALSE(drawsLikeTheRenderer({*otherOrder, {0, 0, 40, 30}, 30, 0}, *output)) << "blended by another routine";
+    EXPECT_TRUE(drawsLikeTheRenderer({pixels, {0, 0, 40, 30}, 30, 0}, *output));
+    EXPECT_FALSE(drawsLikeTheRenderer({pixels, {0, 0, 40, 30}, -90, 0}, *output)) << "turned by moving pixels";
+    EXPECT_FALSE(drawsLikeTheRenderer({pixels, {0, 0, 40, 30}, 360, 0}, *output)) << "copied upright";
+    EXPECT_FALSE(drawsLikeTheRenderer({pixels, {0, 0, 41, 30}, 30, 0}, *output)) << "stretched before it turns";
+    EXPECT_FALSE(drawsLikeTheRenderer({pixels, {0, 0, 40, 30}, 30, 0}, *swapped)) << "blended by another routine";
+}
+
+/// An opaque picture, as the pictures without transparent pixels are drawn over what is below.
+Owned<SDL_Surface> opaqueOf(int width, int height, std::mt19937& random) {
+    Owned<SDL_Surface> picture = pictureOf(width, height, random);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixelAt(*picture, x, y) |= 0xff000000;
+    }
+    return picture;
+}
+
+TEST(UprightCopy, GivesTheRenderersPixels) {
+    struct Copy {
+        bool opaque;
+        SDL_Rect part;
+        SDL_Point at;
+        SDL_Rect clip;
+        Uint32 format;
+    };
+    const SDL_Rect all{0, 0, 120, 90};
+    const Copy copies[] = {
+        {false, {0, 0, 41, 23}, {10, 7}, all, SDL_PIXELFORMAT_RGB888},
+        {false, {0, 0, 41, 23}, {10, 7}, all, SDL_PIXELFORMAT_ARGB8888},
+        {false, {0, 0, 17, 23}, {-9, 80}, all, SDL_PIXELFORMAT_RGB888},
+        {false, {0, 0, 41, 23}, {100, -5}, {30, 0, 77, 9}, SDL_PIXELFORMAT_RGB888},
+        {false, {0, 0, 1, 1}, {3, 3}, all, SDL_PIXELFORMAT_RGB888},
+        {true, {0, 0, 41, 23}, {10, 7}, all, SDL_PIXELFORMAT_RGB888},
+        {true, {0, 0, 41, 23}, {10, 7}, all, SDL_PIXELFORMAT_ARGB8888},
+        {true, {0, 0, 39, 23}, {-3, 70}, {0, 72, 31, 5}, SDL_PIXELFORMAT_RGB888},
+    };
+    std::mt19937 random(5);
+    for (const Copy& copy : copies) {
+        const Owned<SDL_Surface> picture = copy.opaque ? opaqueOf(41, 23, random) : pictureOf(41, 23, random);
+        const Owned<SDL_Surface> background = backgroundOf(all.w, all.h, copy.format, random);
+        const auto [theirs, ours] = bothWays(
+            *picture, copy.clip, *background, [&](SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface& mine) {
+                const SDL_Rect target{copy.at.x, copy.at.y, copy.part.w, copy.part.h};
+                SDL_SetTextureBlendMode(texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(renderer, texture, &copy.part, &target);
+                const Upright upright{pixelsOf(*picture), copy.part, copy.at};
+                copy.opaque ? drawCovering(upright, mine, copy.clip) : drawBlended(upright, mine, copy.clip);
+            });
+        EXPECT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt)
+            << (copy.opaque ? "covering" : "blended") << " copy at " << copy.at.x << "," << copy.at.y;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#define DRAWS_LIKE_THE_RENDERER 1
+#endif
+
+// What the copies of our own that draw straight onto the software renderer's canvas share. Each repeats the
+// library's arithmetic as it stands, so that the pixels come out the same.
+namespace engine::sdl {
+
+/// Pixels of 32 bits with alpha in the top byte, as the software renderer's textures hold them.
+struct PicturePixels {
+    const Uint8* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+
+    const Uint32* row(int y) const {
+        return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(pitch) * y);
+    }
+};
+
+/// Whether the library blends such pixels onto this canvas with the one routine that ours repeat: 32 bits in the
+/// same colour order, with or without alpha, and a processor of the kind that routine was made for.
+bool blendsLikeTheRenderer(const SDL_Surface& canvas);
+
+inline Uint32* canvasRow(SDL_Surface& canvas, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas.pixels) +
+                                     static_cast<std::ptrdiff_t>(canvas.pitch) * y);
+}
+
+#ifdef DRAWS_LIKE_THE_RENDERER
+
+/// The library's blend of two pixels with alpha over two others, in lanes of 16 bits: weights of eight bits, each
+/// product cut to eight bits; a clear pixel leaves what is below and an opaque one replaces it.
+inline __attribute__((always_inline)) __m128i blendedPair(__m128i over, __m128i under) {
+    const __m128i opaque = _mm_set1_epi16(0xff);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alone = _mm_srli_epi64(over, 48);
+    const __m128i twice = _mm_or_si128(alone, _mm_slli_epi64(alone, 16));
+    const __m128i alpha = _mm_or_si128(twice, _mm_slli_epi64(twice, 32));
+    const __m128i topWeights = _mm_or_si128(alpha, _mm_and_si128(alphaLanes, opaque));
+    const __m128i bottomWeights = _mm_xor_si128(alpha, opaque);
+    const __m128i sum = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(over, topWeights), 8),
+                                      _mm_srli_epi16(_mm_mullo_epi16(under, bottomWeights), 8));
+    const __m128i clear = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
+    const __m128i full = _mm_cmpeq_epi16(alpha, opaque);
+    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, under), _mm_and_si128(full, over));
+    return _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, full), sum));
+}
+
+/// Blends two pixels, in lanes of 16 bits, over the two at `out`; or one, over the pixel there.
+inline __attribute__((always_inline)) void blendOnto(Uint32* out, __m128i over, bool pair) {
+    const __m128i zero = _mm_setzero_si128();
+    if (pair) {
+        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(blendedPair(over, under), zero));
+    } else {
+        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*out)), zero);
+        *out = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(blendedPair(over, under), zero)));
+    }
+}
+
+#endif
+
+}  // namespace engine::sdl
