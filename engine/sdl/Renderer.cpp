@@ -116,9 +116,8 @@ Rect Renderer::pixelArea(const Rect& windowArea) const {
     const double right = std::clamp(std::ceil(box.right()) + kSmearPixels, left, static_cast<double>(size.x));
     const double bottom = std::clamp(std::floor(box.y) - kSmearPixels, 0.0, static_cast<double>(size.y));
     const double top = std::clamp(std::ceil(box.top()) + kSmearPixels, bottom, static_cast<double>(size.y));
-    const Vec2 corner = toLayout({left, top});
-    const Vec2 opposite = toLayout({right, bottom});
-    return {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
+    const auto pixel = [](double edge) { return static_cast<int>(edge); };
+    return layoutOf({pixel(left), pixel(bottom), pixel(right) - pixel(left), pixel(top) - pixel(bottom)});
 }
 
 Rect Renderer::clipArea(const Rect& clip) const {
