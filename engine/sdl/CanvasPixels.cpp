@@ -14,4 +14,9 @@ bool blendsLikeTheRenderer(const SDL_Surface& canvas) {
 #endif
 }
 
+Lanes widestLanes() {
+    static const Lanes widest = SDL_HasAVX2() ? Lanes::four : Lanes::two;
+    return widest;
+}
+
 }  // namespace engine::sdl

@@ -3,13 +3,21 @@
 #include <SDL.h>
 
 #if defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #define DRAWS_LIKE_THE_RENDERER 1
+/// Code for four pixels a step, in a file built for every x86-64: only a processor with AVX2 may run it.
+#define WITH_AVX2 __attribute__((target("avx2")))
 #endif
 
 // What the copies of our own that draw straight onto the software renderer's canvas share. Each repeats the
 // library's arithmetic as it stands, so that the pixels come out the same.
 namespace engine::sdl {
+
+/// How many pixels a copy of ours samples and blends in one step.
+enum class Lanes { two, four };
+
+/// Four where the processor has AVX2, two otherwise.
+Lanes widestLanes();
 
 /// Pixels of 32 bits with alpha in the top byte, as the software renderer's textures hold them.
 struct PicturePixels {
@@ -17,6 +25,8 @@ struct PicturePixels {
     int width = 0;
     int height = 0;
     int pitch = 0;
+    /// Four only where `widestLanes` gives four.
+    Lanes lanes = widestLanes();
 
     const Uint32* row(int y) const {
         return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(pitch) * y);
@@ -62,6 +72,33 @@ inline __attribute__((always_inline)) void blendOnto(Uint32* out, __m128i over, 
         const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*out)), zero);
         *out = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(blendedPair(over, under), zero)));
     }
+}
+
+/// `blendedPair` for four pixels, two in each half.
+inline WITH_AVX2 __m256i blendedQuad(__m256i over, __m256i under) {
+    const __m256i opaque = _mm256_set1_epi16(0xff);
+    const __m256i alphaLanes = _mm256_set1_epi64x(static_cast<long long>(0xffff000000000000));
+    const __m256i alone = _mm256_srli_epi64(over, 48);
+    const __m256i twice = _mm256_or_si256(alone, _mm256_slli_epi64(alone, 16));
+    const __m256i alpha = _mm256_or_si256(twice, _mm256_slli_epi64(twice, 32));
+    const __m256i topWeights = _mm256_or_si256(alpha, _mm256_and_si256(alphaLanes, opaque));
+    const __m256i bottomWeights = _mm256_xor_si256(alpha, opaque);
+    const __m256i sum = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(over, topWeights), 8),
+                                         _mm256_srli_epi16(_mm256_mullo_epi16(under, bottomWeights), 8));
+    const __m256i clear = _mm256_cmpeq_epi16(alpha, _mm256_setzero_si256());
+    const __m256i full = _mm256_cmpeq_epi16(alpha, opaque);
+    const __m256i kept = _mm256_or_si256(_mm256_and_si256(clear, under), _mm256_and_si256(full, over));
+    return _mm256_or_si256(kept, _mm256_andnot_si256(_mm256_or_si256(clear, full), sum));
+}
+
+/// Blends four pixels, in lanes of 16 bits with two pixels in each half, over the four at `out`.
+inline WITH_AVX2 void blendQuadOnto(Uint32* out, __m256i over) {
+    const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
+    const __m256i halves = _mm256_packus_epi16(blendedQuad(over, under), _mm256_setzero_si256());
+    // Each half packs its two pixels into its lower eight bytes.
+    constexpr int kLowerBytesOfEachHalf = 0b1000;
+    const __m256i packed = _mm256_permute4x64_epi64(halves, kLowerBytesOfEachHalf);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
 }
 
 #endif

@@ -127,25 +127,37 @@ struct Fractions {
     __m128i down;
 };
 
+/// Where the pixel at the upper left of a position lies in the picture.
+const Uint8* cornerOf(const PicturePixels& picture, int x, int y) {
+    return picture.pixels + static_cast<std::ptrdiff_t>(picture.pitch) * (y >> 16) + 4 * (x >> 16);
+}
+
+/// The pixels around two positions: upper left and upper right of each, then lower left and lower right.
+struct Neighbours {
+    __m128i upper;
+    __m128i lower;
+};
+
+Neighbours neighboursOf(const PicturePixels& picture, const Uint8* first, const Uint8* second) {
+    const std::ptrdiff_t pitch = picture.pitch;
+    const auto load = [](const Uint8* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+    return {_mm_unpacklo_epi32(load(first), load(second)),
+            _mm_unpacklo_epi32(load(first + pitch), load(second + pitch))};
+}
+
+/// `from + (to - from) * fraction`, in lanes of 16 bits.
+__m128i between(__m128i from, __m128i to, __m128i fractions) {
+    return _mm_add_epi16(from, fractionOf(_mm_sub_epi16(to, from), fractions));
+}
+
 /// Two pixels of the picture, each between the pixel at its corner and the neighbours to the right and below, in
 /// lanes of 16 bits.
 __m128i sampledPair(const PicturePixels& picture, int x, int y, int stepX, int stepY, const Fractions& fractions) {
-    const Uint8* pixels = picture.pixels;
-    const std::ptrdiff_t pitch = picture.pitch;
-    const Uint8* first = pixels + pitch * (y >> 16) + 4 * (x >> 16);
-    const Uint8* second = pixels + pitch * ((y + stepY) >> 16) + 4 * ((x + stepX) >> 16);
+    const auto [upper, lower] = neighboursOf(picture, cornerOf(picture, x, y), cornerOf(picture, x + stepX, y + stepY));
     const __m128i zero = _mm_setzero_si128();
-    const auto load = [](const Uint8* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
-    // Upper left and upper right of each pixel, then lower left and lower right.
-    const __m128i upper = _mm_unpacklo_epi32(load(first), load(second));
-    const __m128i lower = _mm_unpacklo_epi32(load(first + pitch), load(second + pitch));
-    const __m128i upperLeft = _mm_unpacklo_epi8(upper, zero);
-    const __m128i upperRight = _mm_unpackhi_epi8(upper, zero);
-    const __m128i lowerLeft = _mm_unpacklo_epi8(lower, zero);
-    const __m128i lowerRight = _mm_unpackhi_epi8(lower, zero);
-    const __m128i top = _mm_add_epi16(upperLeft, fractionOf(_mm_sub_epi16(upperRight, upperLeft), fractions.across));
-    const __m128i bottom = _mm_add_epi16(lowerLeft, fractionOf(_mm_sub_epi16(lowerRight, lowerLeft), fractions.across));
-    return _mm_add_epi16(top, fractionOf(_mm_sub_epi16(bottom, top), fractions.down));
+    const __m128i top = between(_mm_unpacklo_epi8(upper, zero), _mm_unpackhi_epi8(upper, zero), fractions.across);
+    const __m128i bottom = between(_mm_unpacklo_epi8(lower, zero), _mm_unpackhi_epi8(lower, zero), fractions.across);
+    return between(top, bottom, fractions.down);
 }
 
 /// The pixels of a row from a position in the picture on.
@@ -171,11 +183,61 @@ void drawPairs(const PicturePixels& picture, const Placement& place, RowPart par
     }
 }
 
+/// `fractionOf` for four pixels.
+WITH_AVX2 __m256i fractionOf(__m256i difference, __m256i fractions) {
+    const __m256i high = _mm256_mulhi_epi16(difference, fractions);
+    return _mm256_add_epi16(high, _mm256_and_si256(difference, _mm256_srai_epi16(fractions, 15)));
+}
+
+WITH_AVX2 __m256i between(__m256i from, __m256i to, __m256i fractions) {
+    return _mm256_add_epi16(from, fractionOf(_mm256_sub_epi16(to, from), fractions));
+}
+
+/// The fractions of four positions a step apart, in the halves that `blendQuadOnto` takes.
+WITH_AVX2 __m256i quadFractionsOf(int first, int step) {
+    return _mm256_set_m128i(fractionsOf(first + 2 * step, first + 3 * step), fractionsOf(first, first + step));
+}
+
+/// `Fractions` for four positions.
+struct QuadFractions {
+    __m256i across;
+    __m256i down;
+};
+
+/// `sampledPair` for four positions a step apart.
+WITH_AVX2 __m256i sampledQuad(const PicturePixels& picture, int x, int y, const Placement& place,
+                              const QuadFractions& fractions) {
+    const auto cornerAt = [&](int step) { return cornerOf(picture, x + step * place.cosine, y + step * place.sine); };
+    const Neighbours firstPair = neighboursOf(picture, cornerAt(0), cornerAt(1));
+    const Neighbours secondPair = neighboursOf(picture, cornerAt(2), cornerAt(3));
+    const __m256i upper = _mm256_set_m128i(secondPair.upper, firstPair.upper);
+    const __m256i lower = _mm256_set_m128i(secondPair.lower, firstPair.lower);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = between(_mm256_unpacklo_epi8(upper, zero), _mm256_unpackhi_epi8(upper, zero), fractions.across);
+    const __m256i bottom =
+        between(_mm256_unpacklo_epi8(lower, zero), _mm256_unpackhi_epi8(lower, zero), fractions.across);
+    return between(top, bottom, fractions.down);
+}
+
+/// Draws as many pixels of the part as come in fours, and leaves the part at what is left of it.
+WITH_AVX2 void drawQuads(const PicturePixels& picture, const Placement& place, RowPart& part, Uint32*& out) {
+    QuadFractions fractions{quadFractionsOf(part.x & 0xffff, place.cosine),
+                            quadFractionsOf(part.y & 0xffff, place.sine)};
+    const QuadFractions steps{_mm256_set1_epi16(static_cast<short>(4 * place.cosine)),
+                              _mm256_set1_epi16(static_cast<short>(4 * place.sine))};
+    for (; part.count >= 4; part.count -= 4, out += 4) {
+        blendQuadOnto(out, sampledQuad(picture, part.x, part.y, place, fractions));
+        part.x += 4 * place.cosine;
+        part.y += 4 * place.sine;
+        fractions = {_mm256_add_epi16(fractions.across, steps.across), _mm256_add_epi16(fractions.down, steps.down)};
+    }
+}
+
 void drawRow(const PicturePixels& picture, RowStart start, const Placement& place, Span columns, Uint32* out) {
-    drawPairs(picture, place,
-              {static_cast<int>(start.x + columns.first * place.cosine),
-               static_cast<int>(start.y + columns.first * place.sine), columns.last - columns.first},
-              out);
+    RowPart part{static_cast<int>(start.x + columns.first * place.cosine),
+                 static_cast<int>(start.y + columns.first * place.sine), columns.last - columns.first};
+    if (picture.lanes == Lanes::four) drawQuads(picture, place, part, out);
+    drawPairs(picture, place, part, out);
 }
 
 #endif

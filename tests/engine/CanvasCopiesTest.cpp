@@ -82,12 +82,13 @@ std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& pi
 }
 
 std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& picture, const Case& turn,
-                                                           const SDL_Surface& background) {
+                                                           const SDL_Surface& background, Lanes lanes) {
     return bothWays(
         picture, turn.clip, background, [&](SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface& ours) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_RenderCopyEx(renderer, texture, nullptr, &turn.target, turn.degrees, nullptr, SDL_FLIP_NONE);
-            const PicturePixels pixels = pixelsOf(picture);
+            PicturePixels pixels = pixelsOf(picture);
+            pixels.lanes = lanes;
             drawTurned({pixels, turn.target, turn.degrees, reachOf(pixels)}, ours, turn.clip);
         });
 }
@@ -102,7 +103,20 @@ std::optional<int> firstDifferentRow(const SDL_Surface& one, const SDL_Surface& 
     return std::nullopt;
 }
 
-TEST(TurnedCopy, GivesTheRenderersPixels) {
+/// Each turned copy below, drawn four pixels a step and two.
+class TurnedCopyInLanes : public testing::TestWithParam<Lanes> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Lanes::four && widestLanes() != Lanes::four) GTEST_SKIP() << "this processor has no AVX2";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, TurnedCopyInLanes, testing::Values(Lanes::four, Lanes::two),
+                         [](const testing::TestParamInfo<Lanes>& lanes) {
+                             return lanes.param == Lanes::four ? "four" : "two";
+                         });
+
+TEST_P(TurnedCopyInLanes, GivesTheRenderersPixels) {
     constexpr int kWidth = 180;
     constexpr int kHeight = 150;
     const SDL_Rect all{0, 0, kWidth, kHeight};
@@ -125,14 +139,14 @@ TEST(TurnedCopy, GivesTheRenderersPixels) {
             const Owned<SDL_Surface> background = backgroundOf(kWidth, kHeight, turn.format, random);
             ASSERT_TRUE(drawsLikeTheRenderer({pixelsOf(*picture), turn.target, turn.degrees, 0}, *background))
                 << turn.degrees;
-            const auto [theirs, ours] = bothWays(*picture, turn, *background);
+            const auto [theirs, ours] = bothWays(*picture, turn, *background, GetParam());
             EXPECT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt) << turn.degrees << " degrees";
             EXPECT_NE(firstDifferentRow(*background, *ours), std::nullopt) << turn.degrees << " degrees drew nothing";
         }
     }
 }
 
-TEST(TurnedCopy, GivesTheRenderersPixelsAtAnyAngleSizeAndPlace) {
+TEST_P(TurnedCopyInLanes, GivesTheRenderersPixelsAtAnyAngleSizeAndPlace) {
     std::mt19937 random(7);
     const auto upTo = [&random](int most) { return static_cast<int>(random() % static_cast<unsigned>(most)); };
     for (int round = 0; round < 150; ++round) {
@@ -146,7 +160,7 @@ TEST(TurnedCopy, GivesTheRenderersPixelsAtAnyAngleSizeAndPlace) {
         const Owned<SDL_Surface> picture =
             round % 2 == 0 ? pictureOf(width, height, random) : glowOf(width, height, random);
         const Owned<SDL_Surface> background = backgroundOf(200, 160, turn.format, random);
-        const auto [theirs, ours] = bothWays(*picture, turn, *background);
+        const auto [theirs, ours] = bothWays(*picture, turn, *background, GetParam());
         ASSERT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt)
             << degrees << " degrees, " << width << "x" << height << " at " << turn.target.x << "," << turn.target.y;
     }
