@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,19 @@ struct Paint {
     bool grey = false;
 };
 
+/// Pixels that a drawing replaces, in the terms of the graphics that drew it.
+struct CoveredPixels;
+
+/// What a drawing replaces of the pixels below it, whatever they were.
+struct Cover {
+    /// A window area, in whole pixels of the output, all of whose pixels it replaces.
+    Rect whole;
+    /// The window area around all of the pixels that it replaces, and those pixels, which only the graphics that made
+    /// them read, while the frame is kept.
+    Rect around;
+    std::shared_ptr<const CoveredPixels> pixels;
+};
+
 /// Measures and draws, in the window's layout units.
 class Graphics {
 public:
@@ -76,9 +90,12 @@ public:
     /// Whether a picture or a line drawn over that area with that paint is stretched from the pixels made for it, so
     /// that cutting it off, as a clip does, also changes the pixels that remain.
     virtual bool stretches(const Rect& area, const Paint& paint) const = 0;
-    /// The window area, in whole pixels of the output, whose pixels the picture replaces, whatever lay below, when all
-    /// of it is drawn over that area with that paint; empty when it blends or when that is not known yet.
-    virtual Rect coverOf(const Picture& picture, const Rect& area, const Paint& paint) = 0;
+    /// What the picture replaces, whatever lay below, when all of it is drawn over that area with that paint under
+    /// that clip; nothing when it blends every pixel or when that is not known yet.
+    virtual Cover coverOf(const Picture& picture, const Rect& area, const Paint& paint, const Rect& clip) = 0;
+    /// Until the next call, the drawing may leave out the pixels that a drawing still to come replaces by that cover,
+    /// since none of them would show; none draws all of them again.
+    virtual void hideUnder(const Cover* later) = 0;
     /// The box, in the drawing's coordinates, that `drawText` would cover with those arguments.
     virtual Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) = 0;
 };

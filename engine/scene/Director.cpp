@@ -35,7 +35,7 @@ public:
     void start(bool drawing) { drawing_ = drawing; }
     /// The area that the node's drawing goes to, whether any of it is stretched, the clip under which it draws, and
     /// the area whose pixels it replaces, if that is asked.
-    void record(Rect& into, bool& stretched, const Rect& clip, Rect* cover) {
+    void record(Rect& into, bool& stretched, const Rect& clip, Cover* cover) {
         into_ = &into;
         stretched_ = &stretched;
         cover_ = cover;
@@ -68,10 +68,7 @@ public:
             *stretched_ = *stretched_ || out_.stretches(area, paint);
         }
         if (drawing_) out_.drawPicture(picture, area, paint, share);
-        if (cover_ && share >= 1) {
-            const Rect covered = out_.coverOf(picture, area, paint).intersection(clip_);
-            if (covered.area() > cover_->area()) *cover_ = covered;
-        }
+        if (cover_ && share >= 1) keepLarger(out_.coverOf(picture, area, paint, clip_));
     }
     void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override {
         // As the renderer does, a line that cannot reach the clip is not typeset.
@@ -87,11 +84,23 @@ public:
         return out_.textArea(text, style, pen, paint);
     }
     bool stretches(const Rect& area, const Paint& paint) const override { return out_.stretches(area, paint); }
-    Rect coverOf(const Picture& picture, const Rect& area, const Paint& paint) override {
-        return out_.coverOf(picture, area, paint);
+    Cover coverOf(const Picture& picture, const Rect& area, const Paint& paint, const Rect& clip) override {
+        return out_.coverOf(picture, area, paint, clip);
+    }
+    void hideUnder(const Cover* later) override {
+        if (drawing_) out_.hideUnder(later);
     }
 
 private:
+    /// Of the covers of a node's pictures, the largest whole area and the most pixels.
+    void keepLarger(Cover cover) {
+        if (cover.whole.area() > cover_->whole.area()) cover_->whole = cover.whole;
+        if (cover.pixels && cover.around.area() > cover_->around.area()) {
+            cover_->around = cover.around;
+            cover_->pixels = std::move(cover.pixels);
+        }
+    }
+
     void note(const Rect& box) {
         if (box.empty()) return;
         *into_ = into_->united(out_.pixelArea(box).intersection(clipPixels_));
@@ -101,7 +110,7 @@ private:
     bool drawing_ = false;
     Rect* into_ = nullptr;
     bool* stretched_ = nullptr;
-    Rect* cover_ = nullptr;
+    Cover* cover_ = nullptr;
     Rect clip_;
     Rect clipPixels_;
 };
@@ -220,8 +229,8 @@ void Director::survey(Node& node, const Paint& outer, const Rect& clip, bool cul
     node.changed_ = false;
     const Rect before = drawn.shown ? drawn.own : Rect{};
     const Rect keptOwn = measure ? Rect{} : drawn.own;
-    const Rect keptCover = measure ? Rect{} : drawn.cover;
-    drawn = {paint.transform, paint.alpha, clip, keptOwn, {}, true, !measure && drawn.stretched, keptCover};
+    Cover keptCover = measure ? Cover{} : std::move(drawn.cover);
+    drawn = {paint.transform, paint.alpha, clip, keptOwn, {}, true, !measure && drawn.stretched, std::move(keptCover)};
 
     const Paint inner{paint.transform.shifted(node.childOffset()), paint.alpha};
     const Rect innerClip = node.clips() ? clip.intersection(box) : clip;
@@ -368,15 +377,28 @@ void Director::eachDrawing(const Node& node, const Rect& area, Visit& visit) {
 void Director::redraw(const Rect& area) {
     int drawings = 0;
     int lastCovering = 0;
-    const auto findCover = [&](const Node& node, bool over) {
+    // The drawing whose pixels hide most of the area from those before it.
+    int hiding = 0;
+    Cover hider;
+    const auto findCovers = [&](const Node& node, bool over) {
         ++drawings;
-        const Rect& cover = node.drawn_.cover;
-        if (!over && !cover.empty() && cover.intersection(area) == area) lastCovering = drawings;
+        const Cover& cover = node.drawn_.cover;
+        if (over) return;
+        if (!cover.whole.empty() && cover.whole.intersection(area) == area) {
+            lastCovering = drawings;
+            hiding = 0;
+            hider = {};
+        } else if (cover.pixels && cover.around.intersection(area).area() > hider.around.intersection(area).area()) {
+            hiding = drawings;
+            hider = cover;
+        }
     };
-    eachDrawing(scene(), area, findCover);
+    eachDrawing(scene(), area, findCovers);
+    if (hiding) graphics_.hideUnder(&hider);
     int drawing = 0;
     const auto draw = [&](const Node& node, bool over) {
         if (++drawing < lastCovering) return;
+        if (drawing == hiding) graphics_.hideUnder(nullptr);
         const Node::Drawn& drawn = node.drawn_;
         const Paint paint{drawn.transform, drawn.alpha};
         clipTo(drawn.clip);

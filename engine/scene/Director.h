@@ -90,7 +90,8 @@ private:
     void damage(const Rect& area);
     /// The areas that the frame must draw; none when it must draw all.
     std::vector<Rect> mergedDamage();
-    /// Draws again what meets the area, but nothing that a later drawing covers all of it with.
+    /// Draws again what meets the area, but nothing that a later drawing covers all of it with. The drawings before the
+    /// one that replaces most of the area's pixels may leave those pixels out.
     void redraw(const Rect& area);
     /// Calls `visit(node, over)` for each of the nodes' own drawings that meet the area, `draw` or `drawOver`, in the
     /// order of drawing.

@@ -195,8 +195,8 @@ private:
         bool shown = false;
         /// Some of its own drawing is stretched, so that a frame must draw all of it or nothing.
         bool stretched = false;
-        /// The window area whose pixels its own drawing replaces, within its clip.
-        Rect cover;
+        /// What its own drawing replaces, within its clip.
+        Cover cover;
     };
 
     struct RunningAction {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <span>
+#include <vector>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define DRAWS_LIKE_THE_RENDERER 1
@@ -32,6 +35,45 @@ struct PicturePixels {
         return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(pitch) * y);
     }
 };
+
+/// Columns of a row from `first` to before `last`.
+struct Span {
+    long long first = 0;
+    long long last = 0;
+};
+
+/// In each row of a picture, the longest run of opaque pixels, which replace whatever lies below them.
+struct OpaqueRuns {
+    std::vector<Span> rows;
+    /// Around all of them.
+    SDL_Rect box{};
+    long long pixels = 0;
+};
+
+OpaqueRuns opaqueRunsOf(const PicturePixels& picture);
+
+/// Pixels of the canvas that a drawing still to come replaces, so that a copy before it may leave them out: in the
+/// canvas row `top + i`, the columns `rows[i]`.
+struct Hidden {
+    int top = 0;
+    std::span<const Span> rows;
+
+    Span inRow(int y) const {
+        const auto index = static_cast<std::size_t>(y - top);
+        return y >= top && index < rows.size() ? rows[index] : Span{};
+    }
+};
+
+/// Calls `draw(first, last)` for the parts of the columns that the hidden ones leave, from the left.
+template <class Draw>
+void eachOutside(Span columns, Span hidden, Draw draw) {
+    if (hidden.first >= hidden.last || hidden.last <= columns.first || hidden.first >= columns.last) {
+        draw(columns.first, columns.last);
+        return;
+    }
+    if (columns.first < hidden.first) draw(columns.first, hidden.first);
+    if (hidden.last < columns.last) draw(hidden.last, columns.last);
+}
 
 /// Whether the library blends such pixels onto this canvas with the one routine that ours repeat: 32 bits in the
 /// same colour order, with or without alpha, and a processor of the kind that routine was made for.

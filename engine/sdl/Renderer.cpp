@@ -8,6 +8,17 @@
 #include "engine/sdl/TurnedCopy.h"
 #include "engine/sdl/UprightCopy.h"
 
+namespace engine {
+
+/// Where a sprite's opaque pixels went, and the clip that they were drawn under.
+struct CoveredPixels {
+    std::shared_ptr<const sdl::OpaqueRuns> runs;
+    SDL_Point at{};
+    SDL_Rect clip{};
+};
+
+}  // namespace engine
+
 namespace engine::sdl {
 namespace {
 
@@ -19,6 +30,8 @@ constexpr double kFarthestPixel = 1e6;
 /// How far the pixels of a drawing may reach beyond its box: half a pixel of rounding, a pixel by which a copy may
 /// keep its sprite's size, and the smoothing of a stretched or turned one.
 constexpr double kSmearPixels = 3;
+/// Fewer opaque pixels than this are not worth telling the drawings below about.
+constexpr long long kLeastCoveredPixels = 32 * 32;
 
 int rounded(double pixels) {
     return static_cast<int>(std::floor(std::clamp(pixels, -kFarthestPixel, kFarthestPixel) + 0.5));
@@ -151,6 +164,7 @@ void Renderer::beginFrame(std::span<const Rect> areas) {
     shut_ = false;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     clipPixels_ = {0, 0, width, height};
+    hideUnder(nullptr);
     uncleared_ = areas_;
     if (areas_.empty()) clear(nullptr);
 }
@@ -245,13 +259,64 @@ void Renderer::drawPicture(const Picture& picture, const Rect& area, const Paint
          area, paint, share);
 }
 
-Rect Renderer::coverOf(const Picture& picture, const Rect& area, const Paint& paint) {
+Cover Renderer::coverOf(const Picture& picture, const Rect& area, const Paint& paint, const Rect& clip) {
+    SDL_Rect target{};
+    const Sprite* sprite = unstretched(picture, area, paint, target);
+    if (!sprite) return {};
+    const SDL_Rect clipPixels = clipPixelsOf(clip);
+    Cover cover;
+    SDL_Rect covered{};
+    if (sprite->opaque && SDL_IntersectRect(&target, &clipPixels, &covered)) cover.whole = layoutOf(covered);
+    const OpaqueRuns* runs = opaqueRunsOf(*sprite);
+    if (!runs || runs->pixels < kLeastCoveredPixels) return cover;
+    const SDL_Rect box{runs->box.x + target.x, runs->box.y + target.y, runs->box.w, runs->box.h};
+    SDL_Rect around{};
+    if (!SDL_IntersectRect(&box, &clipPixels, &around)) return cover;
+    cover.around = layoutOf(around);
+    cover.pixels =
+        std::make_shared<const CoveredPixels>(CoveredPixels{sprite->opaqueRuns, {target.x, target.y}, clipPixels});
+    return cover;
+}
+
+const Renderer::Sprite* Renderer::unstretched(const Picture& picture, const Rect& area, const Paint& paint,
+                                              SDL_Rect& target) {
     const Transform map = toPixels_ * paint.transform;
-    if (picture.path.empty() || paint.alpha != 1 || paint.additive || !isUpright(map)) return {};
+    if (picture.path.empty() || paint.alpha != 1 || paint.additive || !isUpright(map)) return nullptr;
     const Sprite* sprite = sprites_.find(orderOf(picture, area, paint).key);
-    if (!sprite || !sprite->texture || !sprite->opaque) return {};
-    const SDL_Rect target = uprightTarget(area, paint, sprite->size);
-    return target.w == sprite->size.x && target.h == sprite->size.y ? layoutOf(target) : Rect{};
+    if (!sprite || !sprite->texture) return nullptr;
+    target = uprightTarget(area, paint, sprite->size);
+    return target.w == sprite->size.x && target.h == sprite->size.y ? sprite : nullptr;
+}
+
+const OpaqueRuns* Renderer::opaqueRunsOf(const Sprite& sprite) const {
+    if (sprite.opaqueRuns || !sprite.readable) return sprite.opaqueRuns.get();
+    OpaqueRuns runs;
+    if (sprite.opaque) {
+        runs.rows.assign(static_cast<std::size_t>(sprite.size.y), {0, sprite.size.x});
+        runs.box = {0, 0, sprite.size.x, sprite.size.y};
+        runs.pixels = static_cast<long long>(sprite.size.x) * sprite.size.y;
+    } else {
+        const LockedPixels locked(sprite.texture.get());
+        if (!locked.pixels()) return nullptr;
+        runs = sdl::opaqueRunsOf(*locked.pixels());
+    }
+    sprite.opaqueRuns = std::make_shared<const OpaqueRuns>(std::move(runs));
+    return sprite.opaqueRuns.get();
+}
+
+void Renderer::hideUnder(const Cover* later) {
+    hiddenRows_.clear();
+    hidden_ = {};
+    if (!later || !later->pixels) return;
+    const auto& [runs, at, clip] = *later->pixels;
+    const int top = std::max(at.y, clip.y);
+    const int bottom = std::min(at.y + static_cast<int>(runs->rows.size()), clip.y + clip.h);
+    for (int y = top; y < bottom; ++y) {
+        const Span run = runs->rows[static_cast<std::size_t>(y - at.y)];
+        hiddenRows_.push_back(
+            {std::max<long long>(run.first + at.x, clip.x), std::min<long long>(run.last + at.x, clip.x + clip.w)});
+    }
+    hidden_ = {top, hiddenRows_};
 }
 
 SDL_Rect Renderer::uprightTarget(const Rect& area, const Paint& paint, SDL_Point source) const {
@@ -372,9 +437,9 @@ bool Renderer::drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL
     SDL_RenderFlush(renderer_.get());
     const Upright copy{*locked.pixels(), part, {target.x, target.y}};
     if (covers) {
-        drawCovering(copy, *output, clipPixels_);
+        drawCovering(copy, *output, clipPixels_, hidden_);
     } else {
-        drawBlended(copy, *output, clipPixels_);
+        drawBlended(copy, *output, clipPixels_, hidden_);
     }
     return true;
 }
@@ -388,7 +453,7 @@ bool Renderer::drewTurned(const Sprite& sprite, const SDL_Rect& target, double d
     const Turn turn{*locked.pixels(), target, degrees, *sprite.reach};
     if (!drawsLikeTheRenderer(turn, *output)) return false;
     SDL_RenderFlush(renderer_.get());
-    drawTurned(turn, *output, clipPixels_);
+    drawTurned(turn, *output, clipPixels_, hidden_);
     return true;
 }
 

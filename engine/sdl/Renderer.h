@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/sdl/CanvasPixels.h"
 #include "engine/sdl/Pictures.h"
 #include "engine/sdl/Typesetter.h"
 
@@ -40,7 +42,8 @@ public:
     void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
     Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
     bool stretches(const Rect& area, const Paint& paint) const override;
-    Rect coverOf(const Picture& picture, const Rect& area, const Paint& paint) override;
+    Cover coverOf(const Picture& picture, const Rect& area, const Paint& paint, const Rect& clip) override;
+    void hideUnder(const Cover* later) override;
 
 private:
     struct Sprite {
@@ -52,6 +55,8 @@ private:
         bool readable = false;
         /// How far from the centre its pixels are not clear; measured when it is first turned.
         mutable std::optional<double> reach;
+        /// Its opaque pixels, row by row; measured when it is first asked what it covers.
+        mutable std::shared_ptr<const OpaqueRuns> opaqueRuns;
     };
 
     /// Which sprite a picture drawn over that area with that paint needs, and how it is made.
@@ -62,6 +67,10 @@ private:
     };
 
     SpriteOrder orderOf(const Picture& picture, const Rect& area, const Paint& paint) const;
+    /// Where an upright picture drawn over that area with that paint goes at its sprite's own size; none when its
+    /// sprite is not made yet or is stretched there.
+    const Sprite* unstretched(const Picture& picture, const Rect& area, const Paint& paint, SDL_Rect& target);
+    const OpaqueRuns* opaqueRunsOf(const Sprite& sprite) const;
     /// Where an upright copy of a sprite of that size goes.
     SDL_Rect uprightTarget(const Rect& area, const Paint& paint, SDL_Point source) const;
     const Sprite& upload(BoundedCache<Sprite>& cache, const std::string& key, const Owned<SDL_Surface>& surface,
@@ -105,6 +114,9 @@ private:
     SDL_Rect clipPixels_{};
     /// The clip and the confinement have nothing in common.
     bool shut_ = false;
+    /// What a drawing still to come replaces, row by row, for the copies of our own to leave out.
+    std::vector<Span> hiddenRows_;
+    Hidden hidden_;
     Pictures pictures_;
     Typesetter typesetter_;
     // Apart, so that the endless stream of new lines does not push the pictures out.

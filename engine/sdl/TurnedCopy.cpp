@@ -28,12 +28,6 @@ struct RowStart {
     int y = 0;
 };
 
-/// Columns from `first` to before `last`.
-struct Span {
-    long long first = 0;
-    long long last = 0;
-};
-
 void turnAbout(double& x, double& y, double sine, double cosine, float centreX, float centreY) {
     x -= centreX;
     y -= centreY;
@@ -263,7 +257,7 @@ bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& canvas) {
            picture.width > 1 && picture.height > 1 && !rightAngle && std::abs(turn.degrees) <= 360;
 }
 
-void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip) {
+void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip, const Hidden& hidden) {
 #ifdef DRAWS_LIKE_THE_RENDERER
     const Placement place = placementOf(turn.target, turn.degrees);
     const SDL_Rect box{turn.target.x + place.box.x, turn.target.y + place.box.y, place.box.w, place.box.h};
@@ -280,12 +274,17 @@ void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip) {
             common(common(spanWithin(start.x, place.cosine, limitX), clipped),
                    common(spanWithin(start.y, place.sine, limitY), spanInReach(place, row, turn.reach)));
         if (columns.first >= columns.last) continue;
-        drawRow(turn.picture, start, place, columns, canvasRow(output, box.y + row) + box.x + columns.first);
+        Uint32* out = canvasRow(output, box.y + row);
+        const Span hiddenHere = hidden.inRow(box.y + row);
+        eachOutside(columns, {hiddenHere.first - box.x, hiddenHere.last - box.x}, [&](long long first, long long last) {
+            drawRow(turn.picture, start, place, {first, last}, out + (box.x + first));
+        });
     }
 #else
     (void)turn;
     (void)output;
     (void)clip;
+    (void)hidden;
 #endif
 }
 

@@ -22,9 +22,9 @@ double reachOf(const PicturePixels& picture);
 /// angle that is no multiple of a right angle.
 bool drawsLikeTheRenderer(const Turn& turn, const SDL_Surface& canvas);
 
-/// Draws the turn into the output within the clip. It reads only the picture's pixels that the turn covers and
-/// writes only the output's pixels that it changes; SDL_RenderCopyEx turns the whole picture into a new surface of
-/// its own first, in every frame.
-void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip);
+/// Draws the turn into the output within the clip, but for the hidden pixels. It reads only the picture's pixels that
+/// the turn covers and writes only the output's pixels that it changes; SDL_RenderCopyEx turns the whole picture into a
+/// new surface of its own first, in every frame.
+void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip, const Hidden& hidden = {});
 
 }  // namespace engine::sdl

@@ -13,10 +13,10 @@ struct Upright {
     SDL_Point at;
 };
 
-/// Replaces the canvas's pixels within the clip, as a copy without blending does.
-void drawCovering(const Upright& copy, SDL_Surface& canvas, const SDL_Rect& clip);
+/// Replaces the canvas's pixels within the clip but for the hidden ones, as a copy without blending does.
+void drawCovering(const Upright& copy, SDL_Surface& canvas, const SDL_Rect& clip, const Hidden& hidden = {});
 
-/// Blends the picture over the canvas within the clip.
-void drawBlended(const Upright& copy, SDL_Surface& canvas, const SDL_Rect& clip);
+/// Blends the picture over the canvas within the clip but for the hidden pixels.
+void drawBlended(const Upright& copy, SDL_Surface& canvas, const SDL_Rect& clip, const Hidden& hidden = {});
 
 }  // namespace engine::sdl

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <tuple>
 
 #include "engine/sdl/Owned.h"
 #include "engine/sdl/TurnedCopy.h"
@@ -221,6 +223,72 @@ TEST(UprightCopy, GivesTheRenderersPixels) {
             });
         EXPECT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt)
             << (copy.opaque ? "covering" : "blended") << " copy at " << copy.at.x << "," << copy.at.y;
+    }
+}
+
+TEST(HiddenPixels, AreEachRowsLongestRunOfOpaquePixels) {
+    const Uint32 kOpaque = 0xff102030;
+    const Uint32 kFaint = 0x80102030;
+    const Uint32 pixels[4][6] = {
+        {kOpaque, kOpaque, 0, kOpaque, kOpaque, kOpaque},
+        {0, kFaint, 0, 0, 0, 0},
+        {kFaint, kOpaque, kOpaque, kFaint, kOpaque, kOpaque},
+        {0, 0, 0, 0, 0, kOpaque},
+    };
+    const OpaqueRuns runs = opaqueRunsOf({reinterpret_cast<const Uint8*>(pixels), 6, 4, 6 * sizeof(Uint32)});
+    const std::vector<std::pair<long long, long long>> expected{{3, 6}, {0, 0}, {1, 3}, {5, 6}};
+    ASSERT_EQ(runs.rows.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(std::pair(runs.rows[row].first, runs.rows[row].last), expected[row]) << "row " << row;
+    }
+    EXPECT_EQ(runs.pixels, 6);
+    EXPECT_EQ(std::tuple(runs.box.x, runs.box.y, runs.box.w, runs.box.h), std::tuple(1, 0, 5, 4));
+}
+
+TEST(HiddenPixels, AreLeftAsTheyWereAndTheRestDrawnAsEver) {
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 90;
+    const SDL_Rect clip{4, 2, 110, 85};
+    std::mt19937 random(11);
+    // Empty rows, and runs that reach beyond the copies or into nothing.
+    std::vector<Span> runs;
+    for (int row = 0; row < 60; ++row) {
+        const long long first = static_cast<long long>(random() % 140) - 10;
+        runs.push_back(row % 5 == 0 ? Span{} : Span{first, first + static_cast<long long>(random() % 90) - 5});
+    }
+    const Hidden hidden{12, runs};
+    const Owned<SDL_Surface> picture = pictureOf(80, 70, random);
+    const Owned<SDL_Surface> opaque = opaqueOf(80, 70, random);
+    const Owned<SDL_Surface> background = backgroundOf(kWidth, kHeight, SDL_PIXELFORMAT_RGB888, random);
+    const PicturePixels pixels = pixelsOf(*picture);
+    const Upright blended{pixels, {0, 0, 80, 70}, {20, 10}};
+    const Upright covering{pixelsOf(*opaque), {0, 0, 80, 70}, {20, 10}};
+    using Copy = std::function<void(SDL_Surface&, const Hidden&)>;
+    const std::pair<const char*, Copy> copies[] = {
+        {"turned",
+         [&](SDL_Surface& canvas, const Hidden& leftOut) {
+             drawTurned({pixels, {20, 10, 80, 70}, 33, reachOf(pixels)}, canvas, clip, leftOut);
+         }},
+        {"blended", [&](SDL_Surface& canvas, const Hidden& leftOut) { drawBlended(blended, canvas, clip, leftOut); }},
+        {"covering",
+         [&](SDL_Surface& canvas, const Hidden& leftOut) { drawCovering(covering, canvas, clip, leftOut); }},
+    };
+    for (const auto& [name, draw] : copies) {
+        const Owned<SDL_Surface> all(SDL_DuplicateSurface(background.get()));
+        const Owned<SDL_Surface> some(SDL_DuplicateSurface(background.get()));
+        draw(*all, {});
+        draw(*some, hidden);
+        int kept = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Span run = hidden.inRow(y);
+                const bool left = x >= run.first && x < run.last;
+                const Uint32 expected = pixelAt(left ? *background : *all, x, y);
+                ASSERT_EQ(pixelAt(*some, x, y), expected) << name << " copy at " << x << "," << y;
+                kept += left && pixelAt(*all, x, y) != pixelAt(*background, x, y);
+            }
+        }
+        EXPECT_GT(kept, 500) << name << " copy hid too little to tell";
     }
 }
 

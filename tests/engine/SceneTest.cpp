@@ -1,3 +1,9 @@
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/Owned.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
@@ -104,6 +110,48 @@ TEST_F(Drawing, HonoursOrderOpacityAndClipping) {
     EXPECT_TRUE(near(canvas.pixel(10, 10), {128, 0, 64}));
     EXPECT_TRUE(near(canvas.pixel(70, 10), {0, 0, 128}));
     EXPECT_TRUE(near(canvas.pixel(10, 110), kBlack));
+}
+
+/// A picture saved where the stage finds it: opaque within an ellipse, fading around it and clear in the corners, or
+/// with no alpha at all.
+void savePicture(const game::TempFolder& folder, const std::string& name, int width, int height, bool withAlpha) {
+    const sdl::Owned<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(
+        0, width, height, 32, withAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888));
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < width; ++x) {
+            const double distance = std::hypot((x + 0.5) / width - 0.5, (y + 0.5) / height - 0.5) * 2;
+            const auto alpha = static_cast<Uint32>(std::clamp((1.2 - distance) * 600, 0.0, 255.0));
+            row[x] = (withAlpha ? alpha << 24 : 0xff000000) | static_cast<Uint32>(x * 7 << 16 | y * 5 << 8 | (x ^ y));
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(picture.get(), folder.path(name).c_str()), 0);
+}
+
+TEST_F(Drawing, PartialFramesLeaveOutOnlyWhatALaterPictureHides) {
+    savePicture(folder, "ground.png", 300, 200, false);
+    savePicture(folder, "rays.png", 160, 160, true);
+    savePicture(folder, "bust.png", 120, 140, true);
+    // The bust hangs out of its window's clip, and a bar passes in front of it.
+    show(R"({"panel": "", "top": 0, "size": [300, 200], "children": [
+        {"image": "ground", "src": "ground.png", "at": [150, 100]},
+        {"image": "rays", "src": "rays.png", "at": [90, 110]},
+        {"panel": "", "size": [300, 100], "at": [0, 100], "clip": true, "children": [
+            {"image": "bust", "src": "bust.png", "at": [100, 10]}]},
+        {"panel": "bar", "size": [40, 200], "fill": "#30c060"}]})");
+    named("rays").run(action::forever(action::rotateBy(4, -360)));
+    named("bar").run(action::forever(action::moveBy(3, {300, 0})));
+    director.draw();
+    Offscreen whole{resources, {640, 1136}, {640, 1136}};
+    const int partial = director.partialFrames();
+    for (int frame = 0; frame < 60; ++frame) {
+        director.update(0.05);
+        director.draw();
+        director.drawWhole(whole.graphics());
+        const auto difference = canvas.firstDifference(whole);
+        ASSERT_FALSE(difference) << "frame " << frame << " at " << difference->first << "," << difference->second;
+    }
+    EXPECT_EQ(director.partialFrames() - partial, 60);
 }
 
 TEST_F(Touches, AHandlerMayRemoveItsOwnWidget) {
