@@ -28,8 +28,6 @@ struct PicturePixels {
     int width = 0;
     int height = 0;
     int pitch = 0;
-    /// Four only where `widestLanes` gives four.
-    Lanes lanes = widestLanes();
 
     const Uint32* row(int y) const {
         return reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(pitch) * y);
@@ -116,7 +114,8 @@ inline __attribute__((always_inline)) void blendOnto(Uint32* out, __m128i over, 
     }
 }
 
-/// `blendedPair` for four pixels, two in each half.
+/// `blendedPair` for four pixels, two in each half. It is written out again at twice the width because the code for
+/// AVX2 must stay apart from the code that every processor runs.
 inline WITH_AVX2 __m256i blendedQuad(__m256i over, __m256i under) {
     const __m256i opaque = _mm256_set1_epi16(0xff);
     const __m256i alphaLanes = _mm256_set1_epi64x(static_cast<long long>(0xffff000000000000));

@@ -227,11 +227,11 @@ WITH_AVX2 void drawQuads(const PicturePixels& picture, const Placement& place, R
     }
 }
 
-void drawRow(const PicturePixels& picture, RowStart start, const Placement& place, Span columns, Uint32* out) {
+void drawRow(const Turn& turn, RowStart start, const Placement& place, Span columns, Uint32* out) {
     RowPart part{static_cast<int>(start.x + columns.first * place.cosine),
                  static_cast<int>(start.y + columns.first * place.sine), columns.last - columns.first};
-    if (picture.lanes == Lanes::four) drawQuads(picture, place, part, out);
-    drawPairs(picture, place, part, out);
+    if (turn.lanes == Lanes::four) drawQuads(turn.picture, place, part, out);
+    drawPairs(turn.picture, place, part, out);
 }
 
 #endif
@@ -277,7 +277,7 @@ void drawTurned(const Turn& turn, SDL_Surface& output, const SDL_Rect& clip, con
         Uint32* out = canvasRow(output, box.y + row);
         const Span hiddenHere = hidden.inRow(box.y + row);
         eachOutside(columns, {hiddenHere.first - box.x, hiddenHere.last - box.x}, [&](long long first, long long last) {
-            drawRow(turn.picture, start, place, {first, last}, out + (box.x + first));
+            drawRow(turn, start, place, {first, last}, out + (box.x + first));
         });
     }
 #else

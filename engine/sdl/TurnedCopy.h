@@ -13,6 +13,8 @@ struct Turn {
     double degrees;
     /// How far from the picture's centre, in its pixels, the farthest pixel that is not clear lies.
     double reach;
+    /// Four only where `widestLanes` gives four.
+    Lanes lanes = widestLanes();
 };
 
 double reachOf(const PicturePixels& picture);

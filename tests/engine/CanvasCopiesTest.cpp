@@ -89,9 +89,8 @@ std::pair<Owned<SDL_Surface>, Owned<SDL_Surface>> bothWays(const SDL_Surface& pi
         picture, turn.clip, background, [&](SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface& ours) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_RenderCopyEx(renderer, texture, nullptr, &turn.target, turn.degrees, nullptr, SDL_FLIP_NONE);
-            PicturePixels pixels = pixelsOf(picture);
-            pixels.lanes = lanes;
-            drawTurned({pixels, turn.target, turn.degrees, reachOf(pixels)}, ours, turn.clip);
+            const PicturePixels pixels = pixelsOf(picture);
+            drawTurned({pixels, turn.target, turn.degrees, reachOf(pixels), lanes}, ours, turn.clip);
         });
 }
 
