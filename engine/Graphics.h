@@ -87,6 +87,9 @@ public:
     virtual void drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) = 0;
     /// One line, starting on the baseline at `pen`.
     virtual void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) = 0;
+    /// The window area whose pixels drawing the picture so may change: the box around the area's share, or less where
+    /// the graphics know that the pixels reach less far, as those of a turned picture with clear corners.
+    virtual Rect paintedArea(const Picture& picture, const Rect& area, const Paint& paint, double share) = 0;
     /// Whether a picture or a line drawn over that area with that paint is stretched from the pixels made for it, so
     /// that cutting it off, as a clip does, also changes the pixels that remain.
     virtual bool stretches(const Rect& area, const Paint& paint) const = 0;

@@ -64,7 +64,7 @@ public:
     }
     void drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) override {
         if (!picture.path.empty() && share > 0) {
-            note(paint.transform.bounds({area.x, area.y, area.width * std::min(1.0, share), area.height}));
+            note(out_.paintedArea(picture, area, paint, share));
             *stretched_ = *stretched_ || out_.stretches(area, paint);
         }
         if (drawing_) out_.drawPicture(picture, area, paint, share);
@@ -82,6 +82,9 @@ public:
     }
     Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override {
         return out_.textArea(text, style, pen, paint);
+    }
+    Rect paintedArea(const Picture& picture, const Rect& area, const Paint& paint, double share) override {
+        return out_.paintedArea(picture, area, paint, share);
     }
     bool stretches(const Rect& area, const Paint& paint) const override { return out_.stretches(area, paint); }
     Cover coverOf(const Picture& picture, const Rect& area, const Paint& paint, const Rect& clip) override {

@@ -82,6 +82,11 @@ Uint8 alphaOf(const Paint& paint) {
     return static_cast<Uint8>(rounded(paint.alpha * SDL_ALPHA_OPAQUE));
 }
 
+/// Neither added, faded nor tinted.
+bool isPlain(const Paint& paint) {
+    return !paint.additive && alphaOf(paint) == SDL_ALPHA_OPAQUE && paint.tint == kWhite;
+}
+
 }  // namespace
 
 Renderer::Renderer(Owned<SDL_Renderer> renderer, Resources& resources, Size layoutSize, SDL_Window* window)
@@ -304,6 +309,13 @@ const OpaqueRuns* Renderer::opaqueRunsOf(const Sprite& sprite) const {
     return sprite.opaqueRuns.get();
 }
 
+std::optional<double> Renderer::reachOf(const Sprite& sprite) const {
+    if (sprite.reach || !sprite.readable) return sprite.reach;
+    const LockedPixels locked(sprite.texture.get());
+    if (locked.pixels()) sprite.reach = sdl::reachOf(*locked.pixels());
+    return sprite.reach;
+}
+
 void Renderer::hideUnder(const Cover* later) {
     hiddenRows_.clear();
     hidden_ = {};
@@ -340,6 +352,22 @@ Rect Renderer::textArea(std::string_view text, const TextStyle& style, Vec2 pen,
     const double density = pixelsPerUnit() * zoomOf(paint.transform);
     const Sprite& sprite = line(text, style, density);
     return sprite.texture ? lineArea(sprite, pen, density) : Rect{};
+}
+
+Rect Renderer::paintedArea(const Picture& picture, const Rect& area, const Paint& paint, double share) {
+    const Rect box = paint.transform.bounds({area.x, area.y, area.width * std::min(1.0, share), area.height});
+    const Transform map = toPixels_ * paint.transform;
+    if (picture.path.empty() || share < 1 || isUpright(map)) return box;
+    const Sprite* sprite = sprites_.find(orderOf(picture, area, paint).key);
+    const std::optional<double> reach = sprite && sprite->texture ? reachOf(*sprite) : std::nullopt;
+    if (!reach) return box;
+    // Turned about the centre, smoothed by a pixel and rounded to whole ones, its pixels stay as near to the centre.
+    constexpr double kSmoothedPixels = 2;
+    const double stretch = std::max(area.width * std::hypot(map.a, map.b) / sprite->size.x,
+                                    area.height * std::hypot(map.c, map.d) / sprite->size.y);
+    const double radius = (*reach + kSmoothedPixels) * stretch / pixelsPerUnit();
+    const Vec2 centre = paint.transform.apply(area.centre());
+    return box.intersection({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
 }
 
 bool Renderer::stretches(const Rect& area, const Paint& paint) const {
@@ -393,7 +421,6 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
     const Transform map = toPixels_ * paint.transform;
     const bool upright = isUpright(map);
     const bool covers = sprite.opaque && paint.alpha == 1 && upright;
-    const bool plain = !paint.additive && alphaOf(paint) == SDL_ALPHA_OPAQUE && paint.tint == kWhite;
     SDL_SetTextureBlendMode(texture, paint.additive ? SDL_BLENDMODE_ADD
                                      : covers       ? SDL_BLENDMODE_NONE
                                                     : SDL_BLENDMODE_BLEND);
@@ -410,7 +437,7 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
         const bool unstretched = target.w == source.w && target.h == source.h;
         const bool hides = covers && unstretched && SDL_IntersectRect(&target, &clipPixels_, &covered);
         clearBefore(hides ? std::optional(covered) : std::nullopt);
-        if (plain && unstretched && drewUpright(sprite, source, target, covers)) return;
+        if (unstretched && drewUpright(sprite, source, target, paint, covers)) return;
         SDL_RenderCopy(renderer_.get(), texture, &source, &target);
         return;
     }
@@ -423,20 +450,27 @@ void Renderer::copy(const Sprite& sprite, Rect area, const Paint& paint, double 
     if (source.w <= 0 || target.w <= 0 || target.h <= 0) return;
     clearBefore(std::nullopt);
     const double degrees = std::atan2(map.b, map.a) * 180 / std::numbers::pi;
-    if (plain && !mirrored && source.w == sprite.size.x && drewTurned(sprite, target, degrees)) return;
+    if (isPlain(paint) && !mirrored && source.w == sprite.size.x && drewTurned(sprite, target, degrees)) return;
     SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, degrees, nullptr,
                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-bool Renderer::drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL_Rect& target, bool covers) {
+bool Renderer::drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL_Rect& target, const Paint& paint,
+                           bool covers) {
     SDL_Surface* output = sprite.readable ? canvas() : nullptr;
     if (!output || !blendsLikeTheRenderer(*output)) return false;
+    const bool plain = isPlain(paint);
+    // A modulated copy that replaces what is below is left to the renderer.
+    if (!plain && ((covers && !paint.additive) || !modulatesLikeTheRenderer(*output))) return false;
     const LockedPixels locked(sprite.texture.get());
     if (!locked.pixels()) return false;
     // What was asked of the renderer before lies below.
     SDL_RenderFlush(renderer_.get());
     const Upright copy{*locked.pixels(), part, {target.x, target.y}};
-    if (covers) {
+    if (!plain) {
+        const Modulation modulation{{paint.tint.r, paint.tint.g, paint.tint.b, alphaOf(paint)}, paint.additive};
+        drawModulated(copy, modulation, *output, clipPixels_, hidden_);
+    } else if (covers) {
         drawCovering(copy, *output, clipPixels_, hidden_);
     } else {
         drawBlended(copy, *output, clipPixels_, hidden_);
@@ -449,7 +483,7 @@ bool Renderer::drewTurned(const Sprite& sprite, const SDL_Rect& target, double d
     if (!output) return false;
     const LockedPixels locked(sprite.texture.get());
     if (!locked.pixels()) return false;
-    if (!sprite.reach) sprite.reach = reachOf(*locked.pixels());
+    if (!sprite.reach) sprite.reach = sdl::reachOf(*locked.pixels());
     const Turn turn{*locked.pixels(), target, degrees, *sprite.reach};
     if (!drawsLikeTheRenderer(turn, *output)) return false;
     SDL_RenderFlush(renderer_.get());

@@ -41,6 +41,7 @@ public:
     void drawPicture(const Picture& picture, const Rect& area, const Paint& paint, double share) override;
     void drawText(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
     Rect textArea(std::string_view text, const TextStyle& style, Vec2 pen, const Paint& paint) override;
+    Rect paintedArea(const Picture& picture, const Rect& area, const Paint& paint, double share) override;
     bool stretches(const Rect& area, const Paint& paint) const override;
     Cover coverOf(const Picture& picture, const Rect& area, const Paint& paint, const Rect& clip) override;
     void hideUnder(const Cover* later) override;
@@ -53,7 +54,7 @@ private:
         bool opaque = false;
         /// A texture of the software renderer whose pixels the copies of our own read.
         bool readable = false;
-        /// How far from the centre its pixels are not clear; measured when it is first turned.
+        /// How far from the centre its pixels are not clear; measured when it is first needed.
         mutable std::optional<double> reach;
         /// Its opaque pixels, row by row; measured when it is first asked what it covers.
         mutable std::shared_ptr<const OpaqueRuns> opaqueRuns;
@@ -71,6 +72,8 @@ private:
     /// sprite is not made yet or is stretched there.
     const Sprite* unstretched(const Picture& picture, const Rect& area, const Paint& paint, SDL_Rect& target);
     const OpaqueRuns* opaqueRunsOf(const Sprite& sprite) const;
+    /// None when its pixels cannot be read.
+    std::optional<double> reachOf(const Sprite& sprite) const;
     /// Where an upright copy of a sprite of that size goes.
     SDL_Rect uprightTarget(const Rect& area, const Paint& paint, SDL_Point source) const;
     const Sprite& upload(BoundedCache<Sprite>& cache, const std::string& key, const Owned<SDL_Surface>& surface,
@@ -81,7 +84,8 @@ private:
     void copy(const Sprite& sprite, Rect area, const Paint& paint, double share);
     /// Copies of our own straight onto the software renderer's canvas, as the renderer would make them but without
     /// the surfaces that it makes for every turned copy and with wider steps; false when this one is not of that kind.
-    bool drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL_Rect& target, bool covers);
+    bool drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL_Rect& target, const Paint& paint,
+                     bool covers);
     bool drewTurned(const Sprite& sprite, const SDL_Rect& target, double degrees);
     /// What the software renderer draws into; none for others.
     SDL_Surface* canvas() const;

@@ -81,9 +81,57 @@ void blendStretch(const Uint32* from, Uint32* to, int width) {
     }
 }
 
+/// `x / 255` in each lane of 16 bits, for any x up to 255 * 256, as the library divides.
+__m128i dividedBy255(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+/// The library's modulated blend or addition of one or two pixels, in lanes of 16 bits, over those below: the
+/// modulated colour is weighted by its alpha, and the pixel written has no alpha.
+__m128i modulatedOver(__m128i over, __m128i under, __m128i modulation, bool additive) {
+    const __m128i opaque = _mm_set1_epi16(0xff);
+    const __m128i modulated = dividedBy255(_mm_mullo_epi16(over, modulation));
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, 0xff), 0xff);
+    const __m128i weighted = dividedBy255(_mm_mullo_epi16(modulated, alpha));
+    const __m128i sum =
+        additive ? _mm_add_epi16(weighted, under)
+                 : _mm_add_epi16(weighted, dividedBy255(_mm_mullo_epi16(_mm_xor_si128(alpha, opaque), under)));
+    return _mm_and_si128(sum, _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1));
+}
+
+void modulateStretch(const Uint32* from, Uint32* to, int width, const Modulation& modulation) {
+    const auto [r, g, b, a] = modulation.colour;
+    const __m128i factors = _mm_set_epi16(a, r, g, b, a, r, g, b);
+    const __m128i zero = _mm_setzero_si128();
+    for (int column = 0; column < width; column += 2) {
+        const bool pair = column + 1 < width;
+        const auto load = [pair](const Uint32* at) {
+            return pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))
+                        : _mm_cvtsi32_si128(static_cast<int>(*at));
+        };
+        const __m128i over = _mm_unpacklo_epi8(load(from + column), zero);
+        const __m128i under = _mm_unpacklo_epi8(load(to + column), zero);
+        const __m128i mixed = _mm_packus_epi16(modulatedOver(over, under, factors, modulation.additive), zero);
+        if (pair) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + column), mixed);
+        } else {
+            to[column] = static_cast<Uint32>(_mm_cvtsi128_si32(mixed));
+        }
+    }
+}
+
 #endif
 
 }  // namespace
+
+bool modulatesLikeTheRenderer(const SDL_Surface& canvas) {
+#ifdef DRAWS_LIKE_THE_RENDERER
+    return canvas.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&canvas);
+#else
+    (void)canvas;
+    return false;
+#endif
+}
 
 void drawCovering(const Upright& copy, SDL_Surface& canvas, const SDL_Rect& clip, const Hidden& hidden) {
     // Onto a canvas without alpha the library drops the picture's; onto one with alpha it copies the pixels as they
@@ -98,6 +146,21 @@ void drawBlended(const Upright& copy, SDL_Surface& canvas, const SDL_Rect& clip,
     eachStretch(copy, canvas, clip, hidden, blendStretch);
 #else
     (void)copy;
+    (void)canvas;
+    (void)clip;
+    (void)hidden;
+#endif
+}
+
+void drawModulated(const Upright& copy, const Modulation& modulation, SDL_Surface& canvas, const SDL_Rect& clip,
+                   const Hidden& hidden) {
+#ifdef DRAWS_LIKE_THE_RENDERER
+    eachStretch(copy, canvas, clip, hidden, [&modulation](const Uint32* from, Uint32* to, int width) {
+        modulateStretch(from, to, width, modulation);
+    });
+#else
+    (void)copy;
+    (void)modulation;
     (void)canvas;
     (void)clip;
     (void)hidden;

@@ -225,6 +225,48 @@ TEST(UprightCopy, GivesTheRenderersPixels) {
     }
 }
 
+TEST(UprightCopy, GivesTheRenderersModulatedPixels) {
+    struct Copy {
+        Modulation modulation;
+        bool opaque;
+        SDL_Rect part;
+        SDL_Point at;
+        SDL_Rect clip;
+    };
+    const SDL_Rect all{0, 0, 120, 90};
+    const SDL_Color white{255, 255, 255, 255};
+    const Copy copies[] = {
+        {{{110, 110, 110, 255}, false}, false, {0, 0, 41, 23}, {10, 7}, all},
+        {{{255, 255, 255, 128}, false}, false, {0, 0, 41, 23}, {10, 7}, all},
+        {{{200, 90, 30, 77}, false}, false, {0, 0, 17, 23}, {-9, 80}, all},
+        {{white, true}, false, {0, 0, 41, 23}, {100, -5}, {30, 0, 77, 9}},
+        {{{60, 255, 160, 200}, true}, false, {0, 0, 41, 23}, {10, 7}, all},
+        {{white, true}, true, {0, 0, 39, 23}, {-3, 70}, {0, 72, 31, 5}},
+        {{{1, 2, 3, 4}, false}, false, {0, 0, 1, 1}, {3, 3}, all},
+    };
+    std::mt19937 random(9);
+    for (const Copy& copy : copies) {
+        const Owned<SDL_Surface> picture = copy.opaque ? opaqueOf(41, 23, random) : pictureOf(41, 23, random);
+        const Owned<SDL_Surface> background = backgroundOf(all.w, all.h, SDL_PIXELFORMAT_RGB888, random);
+        const auto [r, g, b, a] = copy.modulation.colour;
+        const auto [theirs, ours] = bothWays(
+            *picture, copy.clip, *background, [&](SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface& mine) {
+                const SDL_Rect target{copy.at.x, copy.at.y, copy.part.w, copy.part.h};
+                SDL_SetTextureBlendMode(texture, copy.modulation.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, r, g, b);
+                SDL_SetTextureAlphaMod(texture, a);
+                SDL_RenderCopy(renderer, texture, &copy.part, &target);
+                drawModulated({pixelsOf(*picture), copy.part, copy.at}, copy.modulation, mine, copy.clip);
+            });
+        EXPECT_EQ(firstDifferentRow(*theirs, *ours), std::nullopt)
+            << (copy.modulation.additive ? "added" : "blended") << " copy modulated by " << int{r} << "," << int{g}
+            << "," << int{b} << "," << int{a};
+    }
+    EXPECT_TRUE(modulatesLikeTheRenderer(*surfaceOf(4, 4, SDL_PIXELFORMAT_RGB888)));
+    EXPECT_FALSE(modulatesLikeTheRenderer(*surfaceOf(4, 4, SDL_PIXELFORMAT_ARGB8888)))
+        << "the library keeps alpha there";
+}
+
 TEST(HiddenPixels, AreEachRowsLongestRunOfOpaquePixels) {
     const Uint32 kOpaque = 0xff102030;
     const Uint32 kFaint = 0x80102030;
