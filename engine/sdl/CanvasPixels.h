@@ -102,44 +102,32 @@ inline __attribute__((always_inline)) __m128i blendedPair(__m128i over, __m128i 
     return _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, full), sum));
 }
 
-/// Blends two pixels, in lanes of 16 bits, over the two at `out`; or one, over the pixel there.
-inline __attribute__((always_inline)) void blendOnto(Uint32* out, __m128i over, bool pair) {
-    const __m128i zero = _mm_setzero_si128();
+/// Two pixels, or one, in lanes of 16 bits.
+inline __attribute__((always_inline)) __m128i loadedLanes(const Uint32* at, bool pair) {
+    const __m128i bytes =
+        pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)) : _mm_cvtsi32_si128(static_cast<int>(*at));
+    return _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+}
+
+/// Stores two pixels, or one, from lanes of 16 bits.
+inline __attribute__((always_inline)) void storeLanes(Uint32* at, __m128i lanes, bool pair) {
+    const __m128i bytes = _mm_packus_epi16(lanes, _mm_setzero_si128());
     if (pair) {
-        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(blendedPair(over, under), zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
     } else {
-        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*out)), zero);
-        *out = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(blendedPair(over, under), zero)));
+        *at = static_cast<Uint32>(_mm_cvtsi128_si32(bytes));
     }
 }
 
-/// `blendedPair` for four pixels, two in each half. It is written out again at twice the width because the code for
-/// AVX2 must stay apart from the code that every processor runs.
-inline WITH_AVX2 __m256i blendedQuad(__m256i over, __m256i under) {
-    const __m256i opaque = _mm256_set1_epi16(0xff);
-    const __m256i alphaLanes = _mm256_set1_epi64x(static_cast<long long>(0xffff000000000000));
-    const __m256i alone = _mm256_srli_epi64(over, 48);
-    const __m256i twice = _mm256_or_si256(alone, _mm256_slli_epi64(alone, 16));
-    const __m256i alpha = _mm256_or_si256(twice, _mm256_slli_epi64(twice, 32));
-    const __m256i topWeights = _mm256_or_si256(alpha, _mm256_and_si256(alphaLanes, opaque));
-    const __m256i bottomWeights = _mm256_xor_si256(alpha, opaque);
-    const __m256i sum = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(over, topWeights), 8),
-                                         _mm256_srli_epi16(_mm256_mullo_epi16(under, bottomWeights), 8));
-    const __m256i clear = _mm256_cmpeq_epi16(alpha, _mm256_setzero_si256());
-    const __m256i full = _mm256_cmpeq_epi16(alpha, opaque);
-    const __m256i kept = _mm256_or_si256(_mm256_and_si256(clear, under), _mm256_and_si256(full, over));
-    return _mm256_or_si256(kept, _mm256_andnot_si256(_mm256_or_si256(clear, full), sum));
+/// Blends two pixels, in lanes of 16 bits, over the two at `out`; or one, over the pixel there.
+inline __attribute__((always_inline)) void blendOnto(Uint32* out, __m128i over, bool pair) {
+    storeLanes(out, blendedPair(over, loadedLanes(out, pair)), pair);
 }
 
 /// Blends four pixels, in lanes of 16 bits with two pixels in each half, over the four at `out`.
 inline WITH_AVX2 void blendQuadOnto(Uint32* out, __m256i over) {
-    const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
-    const __m256i halves = _mm256_packus_epi16(blendedQuad(over, under), _mm256_setzero_si256());
-    // Each half packs its two pixels into its lower eight bytes.
-    constexpr int kLowerBytesOfEachHalf = 0b1000;
-    const __m256i packed = _mm256_permute4x64_epi64(halves, kLowerBytesOfEachHalf);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
+    blendOnto(out, _mm256_castsi256_si128(over), true);
+    blendOnto(out + 2, _mm256_extracti128_si256(over, 1), true);
 }
 
 #endif

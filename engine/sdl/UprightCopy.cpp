@@ -75,9 +75,7 @@ void blendStretch(const Uint32* from, Uint32* to, int width) {
     }
     for (; column < width; column += 2) {
         const bool pair = column + 1 < width;
-        const __m128i two = pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + column))
-                                 : _mm_cvtsi32_si128(static_cast<int>(from[column]));
-        blendOnto(to + column, _mm_unpacklo_epi8(two, zero), pair);
+        blendOnto(to + column, loadedLanes(from + column, pair), pair);
     }
 }
 
@@ -102,21 +100,11 @@ __m128i modulatedOver(__m128i over, __m128i under, __m128i modulation, bool addi
 void modulateStretch(const Uint32* from, Uint32* to, int width, const Modulation& modulation) {
     const auto [r, g, b, a] = modulation.colour;
     const __m128i factors = _mm_set_epi16(a, r, g, b, a, r, g, b);
-    const __m128i zero = _mm_setzero_si128();
     for (int column = 0; column < width; column += 2) {
         const bool pair = column + 1 < width;
-        const auto load = [pair](const Uint32* at) {
-            return pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))
-                        : _mm_cvtsi32_si128(static_cast<int>(*at));
-        };
-        const __m128i over = _mm_unpacklo_epi8(load(from + column), zero);
-        const __m128i under = _mm_unpacklo_epi8(load(to + column), zero);
-        const __m128i mixed = _mm_packus_epi16(modulatedOver(over, under, factors, modulation.additive), zero);
-        if (pair) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + column), mixed);
-        } else {
-            to[column] = static_cast<Uint32>(_mm_cvtsi128_si32(mixed));
-        }
+        const __m128i over = loadedLanes(from + column, pair);
+        storeLanes(to + column, modulatedOver(over, loadedLanes(to + column, pair), factors, modulation.additive),
+                   pair);
     }
 }
 
