@@ -16,7 +16,7 @@
 // library's arithmetic as it stands, so that the pixels come out the same.
 namespace engine::sdl {
 
-/// How many pixels a copy of ours samples and blends in one step.
+/// How many pixels a copy of ours samples in one step.
 enum class Lanes { two, four };
 
 /// Four where the processor has AVX2, two otherwise.
