@@ -480,11 +480,11 @@ bool Renderer::drewUpright(const Sprite& sprite, const SDL_Rect& part, const SDL
 
 bool Renderer::drewTurned(const Sprite& sprite, const SDL_Rect& target, double degrees) {
     SDL_Surface* output = sprite.readable ? canvas() : nullptr;
-    if (!output) return false;
+    const std::optional<double> reach = output ? reachOf(sprite) : std::nullopt;
+    if (!reach) return false;
     const LockedPixels locked(sprite.texture.get());
     if (!locked.pixels()) return false;
-    if (!sprite.reach) sprite.reach = sdl::reachOf(*locked.pixels());
-    const Turn turn{*locked.pixels(), target, degrees, *sprite.reach};
+    const Turn turn{*locked.pixels(), target, degrees, *reach};
     if (!drawsLikeTheRenderer(turn, *output)) return false;
     SDL_RenderFlush(renderer_.get());
     drawTurned(turn, *output, clipPixels_, hidden_);
